@@ -1,0 +1,90 @@
+// Shared benchmark main: runs the registered benchmarks (five repetitions
+// each unless the command line says otherwise), then prints each ratio goal
+// from the medians measured in this run.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "ratio_goals.h"
+
+std::vector<RatioGoal>& RatioGoals()
+{
+    static std::vector<RatioGoal> goals;
+    return goals;
+}
+
+namespace {
+
+// Console output as usual, plus the median (or the single run's) real time
+// of every benchmark, in seconds.
+class CollectingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    bool anyError = false;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                anyError = true;
+                continue;
+            }
+            const std::string name = run.run_name.str();
+            const double value =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    seconds[name] = value;
+            } else if (!seconds.count(name) || run.repetitions <= 1) {
+                seconds[name] = value;
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    bool hasRepetitions = false;
+    for (int i = 1; i < argc; ++i)
+        hasRepetitions |= std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (!hasRepetitions)
+        args.push_back(repetitions.data());
+    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    args.push_back(aggregatesOnly.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    CollectingReporter reporter;
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (ran == 0 || reporter.anyError) {
+        std::fprintf(stderr, "A benchmark failed to run.\n");
+        return 1;
+    }
+
+    int missing = 0;
+    for (const RatioGoal& goal : RatioGoals()) {
+        auto measured = reporter.seconds.find(goal.measured);
+        auto baseline = reporter.seconds.find(goal.baseline);
+        if (measured == reporter.seconds.end() || baseline == reporter.seconds.end()) {
+            // Filtered out on the command line: nothing to compare.
+            continue;
+        }
+        if (baseline->second <= 0) {
+            ++missing;
+            continue;
+        }
+        std::printf("ratio %s: %.2f (goal <= %.2f)  [%s %.6g s / %s %.6g s]\n", goal.name.c_str(),
+                    measured->second / baseline->second, goal.goal, goal.measured.c_str(),
+                    measured->second, goal.baseline.c_str(), baseline->second);
+    }
+    return missing == 0 ? 0 : 1;
+}

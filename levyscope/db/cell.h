@@ -1,0 +1,14 @@
+#pragma once
+// Numbers in table cells are plain text. These readers take the leading
+// decimal number the way the C library's atoi family does (leading blanks, an
+// optional sign, digits; no digits gives 0) but never overflow: the value is
+// clamped to the 32-bit range.
+
+#include <cstdint>
+#include <string>
+
+int32_t CellToInt(const std::string& cell);
+
+// A colour channel stored as a number: the low eight bits of CellToInt
+// (300 gives 44).
+uint8_t CellToByte(const std::string& cell);

@@ -1,0 +1,68 @@
+#pragma once
+// The program's one access object to its MySQL/MariaDB server: connection
+// parameters, one open connection that every statement pings (and reconnects
+// once when it has gone), and the stored result of the last statement,
+// fetched as rows of byte strings. Every operation answers with a success
+// flag; the reason for a failure is not passed on, callers decide what to show.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct st_mysql;
+struct st_mysql_res;
+
+// One fetched result: every row holds exactly as many cells as the result has
+// columns; NULL reads as an empty string, a cell is cut at its first zero byte.
+using StringTable = std::vector<std::vector<std::string>>;
+
+class Database {
+public:
+    static constexpr unsigned kDefaultPort = 3306;
+
+    static Database& Instance();
+
+    // Stores the values for the next connect; touches no open connection.
+    void SetConnection(const std::string& host, const std::string& database,
+                       const std::string& user, const std::string& password,
+                       unsigned port);
+
+    bool Connect();
+    bool Query(const std::string& statement);
+
+    // Only slot 0 exists. Without a stored result: rows = columns = 0 and no
+    // table. The rows of a result are read once: a second fetch of the same
+    // result gives the same counts with every cell empty.
+    std::optional<StringTable> FetchStrings(int slot, unsigned& rows, unsigned& columns);
+
+    void FreeResults();
+
+    // The value escaped for use inside a single-quoted literal.
+    std::string Escape(const std::string& value) const;
+
+    bool IsConnected() const { return connection_ != nullptr; }
+
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+private:
+    Database() = default;
+    ~Database();
+
+    bool ConnectOnce();
+    void CloseConnection();
+
+    st_mysql* connection_ = nullptr;
+    std::string host_;
+    std::string database_;
+    std::string user_;
+    std::string password_;
+    unsigned port_ = kDefaultPort;
+    unsigned reconnectAttempts_ = 1;
+    st_mysql_res* result_ = nullptr;
+    bool resultFetched_ = false;
+};
+
+// A table or column name taken from data, as a quoted identifier: enclosed in
+// backquotes with every inner backquote doubled.
+std::string QuoteIdentifier(const std::string& name);

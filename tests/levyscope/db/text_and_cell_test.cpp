@@ -1,0 +1,52 @@
+#include <climits>
+#include <gtest/gtest.h>
+
+#include "levyscope/db/cell.h"
+#include "levyscope/db/text.h"
+
+namespace {
+
+TEST(TextConversion, EveryByteRoundTrips)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const wxString text = BytesToText(all);
+    EXPECT_EQ(256u, text.length());
+    EXPECT_EQ(all, TextToBytes(text));
+    EXPECT_EQ(wxUniChar(0xE9), BytesToText("\xE9")[0]);
+}
+
+TEST(TextConversion, CharactersWithoutAByteBecomeQuestionMarks)
+{
+    EXPECT_EQ("a?b", TextToBytes(wxString::FromUTF8("a\xE2\x82\xAC" "b")));
+}
+
+struct CellCase {
+    const char* text;
+    int32_t value;
+};
+
+class CellToIntTest : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(CellToIntTest, ReadsLeadingNumberClamped)
+{
+    EXPECT_EQ(GetParam().value, CellToInt(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CellToIntTest, ::testing::Values(
+    CellCase{"", 0}, CellCase{"abc", 0}, CellCase{"42", 42}, CellCase{"  -7x", -7},
+    CellCase{"+15", 15}, CellCase{"12.9", 12}, CellCase{"-", 0},
+    CellCase{"2147483647", INT32_MAX}, CellCase{"2147483648", INT32_MAX},
+    CellCase{"99999999999999999999999", INT32_MAX}, CellCase{"-2147483648", INT32_MIN},
+    CellCase{"-99999999999999999999", INT32_MIN}));
+
+TEST(CellToByte, TakesLowEightBits)
+{
+    EXPECT_EQ(44, CellToByte("300"));
+    EXPECT_EQ(255, CellToByte("255"));
+    EXPECT_EQ(0, CellToByte("x"));
+    EXPECT_EQ(255, CellToByte("-1"));
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// Test main for programs with windows: starts the toolkit with a real wxApp
+// and an active event loop, turns toolkit asserts into test failures, and
+// cancels any modal dialog no test expected (an unanswered one would hang
+// the run). Expected dialogs are answered with wxTEST_DIALOG.
+#include "gui_test.h"
+#include "wx_asserts.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+class FallbackModalHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "A modal dialog nobody expected was shown: \""
+                      << dialog->GetTitle().utf8_string() << "\"; it was cancelled.";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+wxEventLoopBase* g_loop = nullptr;
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+namespace guitest {
+
+void PumpEvents()
+{
+    for (int round = 0; round < 3; ++round) {
+        if (wxTheApp)
+            wxTheApp->ProcessPendingEvents();
+        if (g_loop) {
+            while (g_loop->Pending())
+                g_loop->Dispatch();
+            g_loop->YieldFor(wxEVT_CATEGORY_ALL);
+        }
+        if (wxTheApp)
+            wxTheApp->ProcessIdle();
+    }
+}
+
+void PumpFor(int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        PumpEvents();
+        wxMilliSleep(5);
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        PumpEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+void SendCommand(wxWindow* window, wxEventType type, int intValue, const wxString& text)
+{
+    wxCommandEvent event(type, window->GetId());
+    event.SetEventObject(window);
+    event.SetInt(intValue);
+    event.SetString(text);
+    window->ProcessWindowEvent(event);
+    PumpEvents();
+}
+
+void DestroyTopLevelWindows()
+{
+    for (int round = 0; round < 5 && !wxTopLevelWindows.empty(); ++round) {
+        for (wxWindowList::compatibility_iterator node = wxTopLevelWindows.GetFirst(); node;
+             node = node->GetNext())
+            node->GetData()->Destroy();
+        PumpEvents();
+    }
+}
+
+} // namespace guitest
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        fprintf(stderr, "These tests need an X display (run them through scripts/test, "
+                        "which starts Xvfb).\n");
+        return 1;
+    }
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "Could not start the toolkit on display %s.\n", display);
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    InstallAssertsAsTestFailures();
+
+    int result;
+    {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        g_loop = &loop;
+        FallbackModalHook hook;
+        hook.Register();
+        result = RUN_ALL_TESTS();
+        guitest::DestroyTopLevelWindows();
+        hook.Unregister();
+        g_loop = nullptr;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Helpers for tests that run real toolkit windows under Xvfb (see
+// gui_main.cpp for the main that starts the toolkit).
+
+#include <functional>
+#include <wx/event.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace guitest {
+
+// Handles every pending event, idle processing and deferred deletions.
+void PumpEvents();
+
+// Keeps handling events for the given time (timers fire meanwhile).
+void PumpFor(int milliseconds);
+
+// Pumps until the condition holds or the time is up; answers the condition.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+
+// Sends a command event of the given type from the window, as the toolkit
+// would when the user works the control, and pumps.
+void SendCommand(wxWindow* window, wxEventType type, int intValue = 0,
+                 const wxString& text = wxString());
+
+// Destroys every top-level window that is still there and pumps.
+void DestroyTopLevelWindows();
+
+} // namespace guitest

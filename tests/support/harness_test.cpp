@@ -1,0 +1,40 @@
+// The shared window-test harness itself: a real frame, a button driven by
+// its event, a timer, and a message box answered through wx/testing.h.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/timer.h>
+
+#include "gui_test.h"
+
+TEST(Harness, ButtonEventReachesHandler)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "harness");
+    auto* button = new wxButton(frame, wxID_ANY, "press");
+    int presses = 0;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++presses; });
+    frame->Show();
+    guitest::SendCommand(button, wxEVT_BUTTON);
+    EXPECT_EQ(1, presses);
+    frame->Destroy();
+    guitest::PumpEvents();
+}
+
+TEST(Harness, TimersFireWhilePumping)
+{
+    wxTimer timer;
+    bool fired = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    timer.StartOnce(50);
+    EXPECT_TRUE(guitest::WaitUntil([&] { return fired; }, 3000));
+}
+
+TEST(Harness, ExpectedMessageBoxIsAnswered)
+{
+    int answer = 0;
+    wxTEST_DIALOG(answer = wxMessageBox("Continue?", "Message", wxYES_NO),
+                  wxExpectModal<wxMessageDialog>(wxNO).Describe("the question"));
+    EXPECT_EQ(wxNO, answer);
+}
