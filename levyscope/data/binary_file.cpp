@@ -1,0 +1,197 @@
+#include "levyscope/data/binary_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string NativePath(const wxString& path)
+{
+    return std::string(path.fn_str());
+}
+
+constexpr size_t kFlushThreshold = 1 << 16;
+
+} // namespace
+
+bool BinaryReader::Open(const wxString& path)
+{
+    open_ = false;
+    bytes_.clear();
+    position_ = 0;
+    FILE* file = std::fopen(NativePath(path).c_str(), "rb");
+    if (!file)
+        return false;
+    char chunk[1 << 16];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes_.append(chunk, got);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    open_ = ok;
+    return ok;
+}
+
+void BinaryReader::OpenBytes(std::string bytes)
+{
+    bytes_ = std::move(bytes);
+    position_ = 0;
+    open_ = true;
+}
+
+bool BinaryReader::Read(void* out, size_t length)
+{
+    if (!open_ || Remaining() < length)
+        return false;
+    std::memcpy(out, bytes_.data() + position_, length);
+    position_ += length;
+    return true;
+}
+
+bool BinaryReader::ReadU8(uint8_t& value)
+{
+    return Read(&value, 1);
+}
+
+bool BinaryReader::ReadU16(uint16_t& value)
+{
+    unsigned char b[2];
+    if (!Read(b, 2))
+        return false;
+    value = static_cast<uint16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool BinaryReader::ReadField(size_t width, std::string& out)
+{
+    if (!open_ || Remaining() < width)
+        return false;
+    const char* start = bytes_.data() + position_;
+    const void* zero = std::memchr(start, 0, width);
+    out.assign(start, zero ? static_cast<const char*>(zero) - start : width);
+    position_ += width;
+    return true;
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Discard();
+}
+
+bool AtomicFileWriter::Open(const wxString& path)
+{
+    Discard();
+    failed_ = false;
+    target_ = NativePath(path);
+    const size_t slash = target_.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    temporary_ = folder + "." + base + ".XXXXXX";
+    fd_ = mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        temporary_.clear();
+        return false;
+    }
+    // mkstemp makes the file private; the result should look like any file
+    // the user creates, or keep the mode of the file it replaces.
+    struct stat old;
+    mode_t mode;
+    if (stat(target_.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd_, mode);
+    return true;
+}
+
+void AtomicFileWriter::Write(const void* data, size_t length)
+{
+    if (fd_ < 0) {
+        failed_ = true;
+        return;
+    }
+    buffer_.append(static_cast<const char*>(data), length);
+    if (buffer_.size() >= kFlushThreshold)
+        Flush();
+}
+
+void AtomicFileWriter::WriteU16(uint16_t value)
+{
+    const unsigned char b[2] = {static_cast<unsigned char>(value & 0xFF),
+                                static_cast<unsigned char>(value >> 8)};
+    Write(b, 2);
+}
+
+void AtomicFileWriter::WriteField(const std::string& bytes, size_t width)
+{
+    const size_t used = bytes.size() < width ? bytes.size() : width;
+    Write(bytes.data(), used);
+    static const char zeros[64] = {};
+    for (size_t left = width - used; left > 0;) {
+        const size_t n = left < sizeof zeros ? left : sizeof zeros;
+        Write(zeros, n);
+        left -= n;
+    }
+}
+
+bool AtomicFileWriter::Flush()
+{
+    size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failed_ = true;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    buffer_.clear();
+    return !failed_;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (fd_ < 0)
+        return false;
+    bool ok = Flush() && !failed_;
+    ok = ok && fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (ok)
+        ok = std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary_.c_str());
+    temporary_.clear();
+    return ok;
+}
+
+void AtomicFileWriter::Discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+    buffer_.clear();
+}
+
+bool WriteFileAtomically(const wxString& path, const std::string& bytes)
+{
+    AtomicFileWriter writer;
+    if (!writer.Open(path))
+        return false;
+    writer.Write(bytes.data(), bytes.size());
+    return writer.Commit();
+}

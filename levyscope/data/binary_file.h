@@ -1,0 +1,75 @@
+#pragma once
+// Reading and writing the local data files: little-endian numbers and
+// fixed-width name fields (zero-padded; no terminating zero when full; longer
+// names are cut). A reader takes a field up to its first zero byte and needs
+// every read to deliver its full width.
+//
+// Writing never touches the old file until the new one is complete: bytes go
+// to a temporary file in the same folder, which replaces the target only when
+// every write, the flush to disk and the close succeeded.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+class BinaryReader {
+public:
+    // Reads the whole file; false when it cannot be opened or read.
+    bool Open(const wxString& path);
+    // Reads from bytes already in memory.
+    void OpenBytes(std::string bytes);
+    bool IsOpen() const { return open_; }
+
+    bool Read(void* out, size_t length);
+    bool ReadU8(uint8_t& value);
+    bool ReadU16(uint16_t& value);
+    // A name field of the given width: its bytes up to the first zero byte.
+    bool ReadField(size_t width, std::string& out);
+
+    size_t Remaining() const { return bytes_.size() - position_; }
+
+private:
+    std::string bytes_;
+    size_t position_ = 0;
+    bool open_ = false;
+};
+
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file beside the target; false when that fails.
+    bool Open(const wxString& path);
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // A failed write is remembered and makes Commit answer false.
+    void Write(const void* data, size_t length);
+    void WriteU8(uint8_t value) { Write(&value, 1); }
+    void WriteU16(uint16_t value);
+    void WriteField(const std::string& bytes, size_t width);
+
+    // Writes out, syncs, closes and renames over the target. False (and the
+    // old file untouched) on any failure. The writer is closed afterwards.
+    bool Commit();
+    // Drops the temporary file; the target stays as it was.
+    void Discard();
+
+    bool Failed() const { return failed_; }
+
+private:
+    bool Flush();
+
+    int fd_ = -1;
+    std::string target_;
+    std::string temporary_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+// Convenience for whole contents prepared in memory.
+bool WriteFileAtomically(const wxString& path, const std::string& bytes);
