@@ -73,9 +73,9 @@ FactionUnitList::FactionUnitList(const wxString& factionName, const std::string&
 
 UnitRecord* FactionUnitList::FindUnit(const wxString& name)
 {
-    for (auto& unit : units_) {
-        if (unit->Name() == name)
-            return unit.get();
+    for (UnitRecord& unit : units_) {
+        if (unit.Name() == name)
+            return &unit;
     }
     return nullptr;
 }
@@ -88,9 +88,9 @@ const UnitRecord* FactionUnitList::FindUnit(const wxString& name) const
 UnitRecord* FactionUnitList::SelectUnit(const wxString& name)
 {
     for (size_t i = 0; i < units_.size(); ++i) {
-        if (units_[i]->Name() == name) {
+        if (units_[i].Name() == name) {
             selected_ = static_cast<int>(i);
-            return units_[i].get();
+            return &units_[i];
         }
     }
     return nullptr;
@@ -98,12 +98,12 @@ UnitRecord* FactionUnitList::SelectUnit(const wxString& name)
 
 UnitRecord* FactionUnitList::SelectedUnit()
 {
-    return ValidSelection() ? units_[static_cast<size_t>(selected_)].get() : nullptr;
+    return ValidSelection() ? &units_[static_cast<size_t>(selected_)] : nullptr;
 }
 
 wxString FactionUnitList::SelectedUnitName() const
 {
-    return ValidSelection() ? units_[static_cast<size_t>(selected_)]->Name() : wxString();
+    return ValidSelection() ? units_[static_cast<size_t>(selected_)].Name() : wxString();
 }
 
 uint8_t FactionUnitList::ToggleSelectedFlag(unsigned province)
@@ -116,7 +116,7 @@ bool FactionUnitList::CopySelected(UnitRecord& out) const
 {
     if (!ValidSelection())
         return false;
-    out = *units_[static_cast<size_t>(selected_)];
+    out = units_[static_cast<size_t>(selected_)];
     return true;
 }
 
@@ -139,16 +139,16 @@ UnitRecord& FactionUnitList::AddUnit(const wxString& name, unsigned flagCount)
 
 UnitRecord& FactionUnitList::Append(const UnitRecord& record)
 {
-    units_.push_back(std::make_unique<UnitRecord>(record));
-    return *units_.back();
+    units_.push_back(record);
+    return units_.back();
 }
 
 wxArrayString FactionUnitList::UnitNames() const
 {
     wxArrayString names;
     names.reserve(units_.size());
-    for (const auto& unit : units_)
-        names.push_back(unit->Name());
+    for (const UnitRecord& unit : units_)
+        names.push_back(unit.Name());
     return names;
 }
 
@@ -159,9 +159,9 @@ std::vector<UnitRecord> FactionUnitList::Filter(const wxString& micComplex,
     if (micComplex.empty() || micLevel.empty())
         return result;
     const FilterChoice choice(micComplex, micLevel, exact);
-    for (const auto& unit : units_) {
-        if (choice.Passes(*unit))
-            result.push_back(*unit);
+    for (const UnitRecord& unit : units_) {
+        if (choice.Passes(unit))
+            result.push_back(unit);
     }
     return result;
 }
@@ -173,9 +173,9 @@ wxArrayString FactionUnitList::FilteredNames(const wxString& micComplex, const w
     if (micComplex.empty() || micLevel.empty())
         return names;
     const FilterChoice choice(micComplex, micLevel, exact);
-    for (const auto& unit : units_) {
-        if (choice.Passes(*unit))
-            names.push_back(unit->Name());
+    for (const UnitRecord& unit : units_) {
+        if (choice.Passes(unit))
+            names.push_back(unit.Name());
     }
     return names;
 }
@@ -188,9 +188,9 @@ std::vector<UnitRecord> FactionUnitList::UnitsInProvince(int province, const wxS
         return result;
     const FilterChoice choice(micComplex, micLevel, exact);
     const unsigned index = static_cast<unsigned>(province);
-    for (const auto& unit : units_) {
-        if (choice.Passes(*unit) && unit->FlagAt(index))
-            result.push_back(*unit);
+    for (const UnitRecord& unit : units_) {
+        if (choice.Passes(unit) && unit.FlagAt(index))
+            result.push_back(unit);
     }
     return result;
 }
@@ -198,9 +198,9 @@ std::vector<UnitRecord> FactionUnitList::UnitsInProvince(int province, const wxS
 std::vector<int> FactionUnitList::MicComplexes() const
 {
     std::vector<int> complexes;
-    for (const auto& unit : units_) {
-        if (std::find(complexes.begin(), complexes.end(), unit->MicComplex()) == complexes.end())
-            complexes.push_back(unit->MicComplex());
+    for (const UnitRecord& unit : units_) {
+        if (std::find(complexes.begin(), complexes.end(), unit.MicComplex()) == complexes.end())
+            complexes.push_back(unit.MicComplex());
     }
     return complexes;
 }
@@ -265,7 +265,6 @@ bool FactionUnitList::LoadFromDatabase(const ProvinceList& provinces)
         return false;
     progress->Update(90);
 
-    units_.reserve(units_.size() + data->size());
     for (const auto& row : *data) {
         UnitRecord& unit = Append(UnitRecord(row.empty() ? wxString() : BytesToText(row[0])));
         unit.FromRow(row, columns, columnMap);
@@ -278,8 +277,8 @@ wxString FactionUnitList::ExportText() const
 {
     const wxString table = BytesToText(tableName_);
     wxString text;
-    for (const auto& unit : units_) {
-        const wxString line = unit->ExportLine();
+    for (const UnitRecord& unit : units_) {
+        const wxString line = unit.ExportLine();
         if (line.empty())
             continue;
         text += table;
@@ -296,8 +295,8 @@ bool FactionUnitList::WriteToFile(AtomicFileWriter& out) const
         return false;
     out.WriteField(TextToBytes(factionName_), kNameWidth);
     out.WriteU16(static_cast<uint16_t>(units_.size()));
-    for (const auto& unit : units_) {
-        if (!unit->WriteToFile(out))
+    for (const UnitRecord& unit : units_) {
+        if (!unit.WriteToFile(out))
             return false;
     }
     return true;
@@ -312,10 +311,9 @@ bool FactionUnitList::ReadFromFile(BinaryReader& in)
     // The file keeps no table name; local mode names both by the faction.
     factionName_ = BytesToText(name);
     tableName_ = name;
-    units_.reserve(units_.size() + count);
     for (unsigned i = 0; i < count; ++i) {
-        units_.push_back(std::make_unique<UnitRecord>());
-        if (!units_.back()->ReadFromFile(in))
+        units_.emplace_back();
+        if (!units_.back().ReadFromFile(in))
             return false;
     }
     loaded_ = true;

@@ -3,11 +3,13 @@
 // plus the whole unit data file "Data/unit.ud" (a count byte, then one list
 // record per faction).
 //
-// The list owns its records and never moves them: dialogs keep pointers to
-// records (the condition check's rows, the province data list) while units
-// are added, propagated or appended by a table load.
+// The list owns its records and never moves them (a deque keeps elements in
+// place as it grows): dialogs keep pointers to records (the condition check's
+// rows, the province data list) while units are added, propagated or
+// appended by a table load.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +36,8 @@ public:
 
     size_t Count() const { return units_.size(); }
     // The record at a position in list order (index < Count()).
-    UnitRecord& At(size_t index) { return *units_[index]; }
-    const UnitRecord& At(size_t index) const { return *units_[index]; }
+    UnitRecord& At(size_t index) { return units_[index]; }
+    const UnitRecord& At(size_t index) const { return units_[index]; }
 
     // The first record with exactly that name, or nullptr.
     UnitRecord* FindUnit(const wxString& name);
@@ -106,7 +108,7 @@ private:
     wxString factionName_;
     bool loaded_ = false;
     int selected_ = -1;
-    std::vector<std::unique_ptr<UnitRecord>> units_;
+    std::deque<UnitRecord> units_;
 };
 
 using FactionUnitLists = std::vector<std::unique_ptr<FactionUnitList>>;

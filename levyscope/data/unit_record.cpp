@@ -1,28 +1,41 @@
 #include "levyscope/data/unit_record.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "levyscope/data/binary_file.h"
 #include "levyscope/db/cell.h"
 #include "levyscope/db/text.h"
 
+namespace {
+
+// A new array of count flags, all 0.
+std::shared_ptr<uint8_t> NewFlags(size_t count)
+{
+    return std::shared_ptr<uint8_t>(new uint8_t[count](), std::default_delete<uint8_t[]>());
+}
+
+} // namespace
+
 UnitRecord::UnitRecord(const wxString& name) : name_(name) {}
 
 UnitRecord::UnitRecord(const wxString& name, unsigned flagCount)
-    : name_(name), flags_(std::make_shared<FlagArray>(flagCount, 0)), modified_(true)
+    : name_(name), flags_(NewFlags(flagCount)), flagCount_(flagCount), modified_(true)
 {
 }
 
 void UnitRecord::SetFlags(FlagArray flags)
 {
-    flags_ = std::make_shared<FlagArray>(std::move(flags));
+    flags_ = NewFlags(flags.size());
+    std::copy(flags.begin(), flags.end(), flags_.get());
+    flagCount_ = static_cast<unsigned>(flags.size());
 }
 
 uint8_t UnitRecord::ToggleFlag(unsigned index)
 {
-    if (index >= FlagCount())
+    if (index >= flagCount_)
         return 0;
-    uint8_t& flag = (*flags_)[index];
+    uint8_t& flag = flags_.get()[index];
     flag = flag ? 0 : 1;
     modified_ = true;
     return flag;
@@ -30,15 +43,14 @@ uint8_t UnitRecord::ToggleFlag(unsigned index)
 
 uint8_t UnitRecord::FlagAt(unsigned index) const
 {
-    return index < FlagCount() ? (*flags_)[index] : 0;
+    return index < flagCount_ ? flags_.get()[index] : 0;
 }
 
 unsigned UnitRecord::RecruitableCount() const
 {
-    if (!flags_)
-        return 0;
+    const uint8_t* flags = flags_.get();
     return static_cast<unsigned>(
-        std::count_if(flags_->begin(), flags_->end(), [](uint8_t f) { return f != 0; }));
+        std::count_if(flags, flags + flagCount_, [](uint8_t f) { return f != 0; }));
 }
 
 int UnitRecord::ConditionLevel() const
@@ -80,15 +92,16 @@ bool UnitRecord::FromRow(const std::vector<std::string>& row, unsigned columnCou
         if (columnMap[j] >= 0)
             count = std::max(count, static_cast<size_t>(columnMap[j]) + 1);
     }
-    auto flags = std::make_shared<FlagArray>(count, 0);
+    std::shared_ptr<uint8_t> flags = NewFlags(count);
     for (size_t j = 4; j < mapped; ++j) {
         const int province = columnMap[j];
         if (province < 0)
             continue;
         const std::string& cell = row[j];
-        (*flags)[static_cast<size_t>(province)] = cell.size() == 1 && cell[0] == '1' ? 1 : 0;
+        flags.get()[province] = cell.size() == 1 && cell[0] == '1' ? 1 : 0;
     }
     flags_ = std::move(flags);
+    flagCount_ = static_cast<unsigned>(count);
     return true;
 }
 
@@ -96,10 +109,10 @@ wxString UnitRecord::ExportLine() const
 {
     if (!modified_)
         return wxString();
-    wxString line = name_;
+    wxString line = Name();
     line += wxS('\t');
-    for (unsigned i = 0; i < FlagCount(); ++i)
-        line += (*flags_)[i] ? wxS("Yes\t") : wxS("No\t");
+    for (unsigned i = 0; i < flagCount_; ++i)
+        line += flags_.get()[i] ? wxS("Yes\t") : wxS("No\t");
     return line;
 }
 
@@ -108,33 +121,45 @@ bool UnitRecord::WriteToFile(AtomicFileWriter& out) const
     const unsigned count = FlagCount();
     if (!out.IsOpen() || count == 0 || count > kMaxFileFlags)
         return false;
-    out.WriteField(TextToBytes(name_), kNameWidth);
+    out.WriteField(TextToBytes(Name()), kNameWidth);
     out.WriteU16(static_cast<uint16_t>(static_cast<unsigned>(edu_) & 0xFFFFu));
     out.WriteU8(static_cast<uint8_t>(static_cast<unsigned>(micLevel_) & 0xFFu));
     out.WriteU8(static_cast<uint8_t>(static_cast<unsigned>(micComplex_) & 0xFFu));
     out.WriteU8(static_cast<uint8_t>(count));
-    out.Write(flags_->data(), count);
+    out.Write(flags_.get(), count);
     return true;
 }
 
 bool UnitRecord::ReadFromFile(BinaryReader& in)
 {
-    std::string name;
-    uint16_t edu;
-    uint8_t level, complex, count;
-    if (!in.ReadField(kNameWidth, name) || !in.ReadU16(edu) || !in.ReadU8(level) ||
-        !in.ReadU8(complex) || !in.ReadU8(count))
+    // Name, EDU, MIC level, MIC complex and flag count. The name and the
+    // flags stay where the file's bytes lie (see BinaryReader::TakeShared);
+    // the flags are this record's own array there.
+    std::shared_ptr<uint8_t> head = in.TakeShared(kNameWidth + 5);
+    if (!head)
         return false;
+    const uint8_t* numbers = head.get() + kNameWidth;
+    const unsigned count = numbers[4];
     if (count == 0)
         return false;
-    auto flags = std::make_shared<FlagArray>(count);
-    if (!in.Read(flags->data(), count))
+    std::shared_ptr<uint8_t> flags = in.TakeShared(count);
+    if (!flags)
         return false;
-    name_ = BytesToText(name);
-    edu_ = edu;
-    micLevel_ = level;
-    micComplex_ = complex;
+    edu_ = numbers[0] | (numbers[1] << 8);
+    micLevel_ = numbers[2];
+    micComplex_ = numbers[3];
+    fileNameLength_ = static_cast<uint8_t>(strnlen(reinterpret_cast<const char*>(head.get()), kNameWidth));
+    fileName_ = std::move(head);
+    name_.clear();
     flags_ = std::move(flags);
+    flagCount_ = count;
     modified_ = false;
     return true;
+}
+
+void UnitRecord::TakeNameFromFile() const
+{
+    wxString name = BytesToText(reinterpret_cast<const char*>(fileName_.get()), fileNameLength_);
+    name_.swap(name);
+    fileName_.reset();
 }

@@ -5,7 +5,8 @@
 // Records are values, but their flags are shared: a copy refers to the same
 // flag array as its source, so a change made through one copy (a map click,
 // the condition check, a propagated unit) shows in all of them. Only a new
-// unit, FromRow and ReadFromFile give a record an array of its own.
+// unit, FromRow, ReadFromFile and SetFlags give a record an array of its own;
+// the array lives as long as any record refers to it.
 
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,17 @@ public:
     // A unit made by editing: flagCount flags, all 0, modified.
     UnitRecord(const wxString& name, unsigned flagCount);
 
-    const wxString& Name() const { return name_; }
-    void SetName(const wxString& name) { name_ = name; }
+    const wxString& Name() const
+    {
+        if (fileName_)
+            TakeNameFromFile();
+        return name_;
+    }
+    void SetName(const wxString& name)
+    {
+        name_ = name;
+        fileName_.reset();
+    }
     int Edu() const { return edu_; }
     void SetEdu(int edu) { edu_ = edu; }
     int MicLevel() const { return micLevel_; }
@@ -36,9 +46,9 @@ public:
     bool IsModified() const { return modified_; }
     void SetModified(bool modified) { modified_ = modified; }
 
-    unsigned FlagCount() const { return flags_ ? static_cast<unsigned>(flags_->size()) : 0u; }
+    unsigned FlagCount() const { return flagCount_; }
     // The flag bytes (FlagCount() of them); nullptr for a record without flags.
-    const uint8_t* Flags() const { return flags_ && !flags_->empty() ? flags_->data() : nullptr; }
+    const uint8_t* Flags() const { return flagCount_ ? flags_.get() : nullptr; }
     // Gives the record a new array of its own (for building data in code).
     void SetFlags(FlagArray flags);
     // True when both records look at the same flag array.
@@ -83,10 +93,18 @@ public:
     static constexpr unsigned kMaxFileFlags = 255;
 
 private:
-    wxString name_;
+    void TakeNameFromFile() const;
+
+    // A record read from the unit data file keeps its name as the file's
+    // bytes until the name is first asked for, so a file of thousands of
+    // units loads without first making thousands of strings.
+    mutable wxString name_;
+    mutable std::shared_ptr<uint8_t> fileName_;
+    uint8_t fileNameLength_ = 0;
     int edu_ = 0;
     int micLevel_ = 0;
     int micComplex_ = 0;
-    std::shared_ptr<FlagArray> flags_;
+    std::shared_ptr<uint8_t> flags_;
+    unsigned flagCount_ = 0;
     bool modified_ = false;
 };

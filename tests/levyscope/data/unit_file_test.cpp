@@ -90,6 +90,33 @@ TEST(UnitFile, ReadsTheFixture)
     EXPECT_EQ(2u, second.At(0).RecruitableCount());
 }
 
+// Records read from one file are separate records: each has flags of its
+// own, and a copy keeps its name and flags after the lists are gone.
+TEST(UnitFile, RecordsReadTogetherStayIndependent)
+{
+    TempDir dir;
+    TempDir::WriteFile(dir / "unit.ud", kTwoLists);
+    UnitRecord copy;
+    {
+        FactionUnitLists lists;
+        ASSERT_TRUE(LoadUnitFile(Path(dir / "unit.ud"), lists));
+        UnitRecord& hastati = lists[0]->At(0);
+        EXPECT_EQ(1, hastati.ToggleFlag(1));
+        EXPECT_EQ(0, lists[0]->At(1).FlagAt(0));
+        EXPECT_EQ(1, lists[1]->At(0).FlagAt(0));
+        EXPECT_EQ(1, lists[1]->At(0).FlagAt(1));
+        EXPECT_FALSE(hastati.SharesFlagsWith(lists[0]->At(1)));
+        copy = lists[0]->At(0);
+        lists[0]->At(1).SetName(wxS("Renamed"));
+        EXPECT_EQ(wxS("Renamed"), lists[0]->At(1).Name());
+        EXPECT_EQ(kTwoLists, TempDir::ReadFile(dir / "unit.ud"));
+    }
+    EXPECT_EQ(wxS("Hastati"), copy.Name());
+    ASSERT_EQ(3u, copy.FlagCount());
+    EXPECT_EQ(std::vector<uint8_t>({1, 1, 1}), std::vector<uint8_t>(copy.Flags(), copy.Flags() + 3));
+    EXPECT_EQ(0, copy.ToggleFlag(0));
+}
+
 TEST(UnitFile, WritesTheFixture)
 {
     TempDir dir;
