@@ -3,27 +3,22 @@
 #include "runcard/script/text.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace runcard {
 namespace {
 
-void AppendU16(uint32_t value, std::string* out)
-{
-    out->push_back(static_cast<char>(value & 0xFF));
-    out->push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
 void AppendU32(uint32_t value, std::string* out)
 {
-    AppendU16(value & 0xFFFF, out);
-    AppendU16(value >> 16, out);
+    for (int shift = 0; shift < 32; shift += 8)
+        out->push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
-uint32_t ReadLittleEndian(const std::string& bytes, size_t pos, int width)
+uint32_t ReadLittleEndian(const char* bytes, int width)
 {
     uint32_t value = 0;
     for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[pos + i]);
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
     return value;
 }
 
@@ -32,65 +27,77 @@ uint32_t ReadLittleEndian(const std::string& bytes, size_t pos, int width)
 bool AppendDataRecord(const wxString& id, const wxArrayString& values, const wxString& current,
                       std::string* out)
 {
-    std::string texts[2];
-    texts[0] = TextToBytes(id);
-    if (texts[0].size() > kMaxDataText)
-        return false;
-    std::string body;
-    AppendU16(static_cast<uint32_t>(texts[0].size()), &body);
-    body += texts[0];
-    for (size_t i = 0; i <= values.size(); ++i) {
-        texts[1] = TextToBytes(i < values.size() ? values[i] : current);
-        if (texts[1].size() > kMaxDataText)
+    // Written in place behind a length that is filled in at the end; a text
+    // too long for its length field takes the whole record back out.
+    const size_t start = out->size();
+    out->append(4, '\0');
+    auto appendText = [out](const wxString& text) {
+        const size_t lengthAt = out->size();
+        out->append(2, '\0');
+        AppendTextBytes(text, out);
+        const size_t length = out->size() - lengthAt - 2;
+        if (length > kMaxDataText)
             return false;
-        AppendU16(static_cast<uint32_t>(texts[1].size()), &body);
-        body += texts[1];
+        (*out)[lengthAt] = static_cast<char>(length & 0xFF);
+        (*out)[lengthAt + 1] = static_cast<char>(length >> 8);
+        return true;
+    };
+    bool fits = appendText(id);
+    for (size_t i = 0; fits && i < values.size(); ++i)
+        fits = appendText(values[i]);
+    fits = fits && appendText(current);
+    if (!fits) {
+        out->resize(start);
+        return false;
     }
-    AppendU32(static_cast<uint32_t>(body.size() + 4), out);
-    *out += body;
+    std::string length;
+    AppendU32(static_cast<uint32_t>(out->size() - start), &length);
+    out->replace(start, 4, length);
     return true;
 }
 
-bool ReadDataRecord(const std::string& bytes, size_t* pos, DataRecord* record)
+bool ReadDataRecord(FileReader& in, DataRecord* record)
 {
-    *record = DataRecord();
-    size_t at = *pos;
-    const size_t size = bytes.size();
+    record->id.clear();
+    record->values.clear();
+    record->hasCurrent = false;
+    record->current.clear();
     uint32_t length = 0;
     uint32_t idLength = 0;
-    if (at < size) {
-        if (size - at < 6)
+    if (in.Fill(1)) {
+        if (!in.Fill(6))
             return false;
-        length = ReadLittleEndian(bytes, at, 4);
-        idLength = ReadLittleEndian(bytes, at + 4, 2);
-        at += 6;
+        length = ReadLittleEndian(in.Data(), 4);
+        idLength = ReadLittleEndian(in.Data() + 4, 2);
+        in.Consume(6);
     }
-    if (size - at < idLength)
+    if (!in.Fill(idLength))
         return false;
-    const std::string id = bytes.substr(at, idLength);
-    const size_t idEnd = id.find('\0');
-    record->id = BytesToText(id.data(), idEnd == std::string::npos ? id.size() : idEnd);
-    at += idLength;
+    const char* id = in.Data();
+    size_t idEnd = 0;
+    while (idEnd < idLength && id[idEnd] != '\0')
+        ++idEnd;
+    record->id = BytesToText(id, idEnd);
+    in.Consume(idLength);
 
     uint64_t consumed = 6 + static_cast<uint64_t>(idLength);
     while (consumed < length) {
-        if (size - at < 2)
+        if (!in.Fill(2))
             return false;
-        const uint32_t n = ReadLittleEndian(bytes, at, 2);
-        at += 2;
-        if (size - at < n)
+        const uint32_t n = ReadLittleEndian(in.Data(), 2);
+        in.Consume(2);
+        if (!in.Fill(n))
             return false;
-        const wxString text = BytesToText(bytes.data() + at, n);
-        at += n;
+        wxString text = BytesToText(in.Data(), n);
+        in.Consume(n);
         consumed += 2 + n;
         if (consumed < length) {
-            record->values.Add(text);
+            record->values.push_back(std::move(text));
         } else {
             record->hasCurrent = true;
-            record->current = text;
+            record->current = std::move(text);
         }
     }
-    *pos = at;
     return true;
 }
 

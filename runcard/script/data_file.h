@@ -14,8 +14,11 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include "runcard/script/file_ops.h"
 
 namespace runcard {
 
@@ -23,7 +26,7 @@ constexpr size_t kMaxDataText = 65535;
 
 struct DataRecord {
     wxString id;
-    wxArrayString values;
+    std::vector<wxString> values;
     bool hasCurrent = false;
     wxString current;
 };
@@ -33,11 +36,11 @@ struct DataRecord {
 bool AppendDataRecord(const wxString& id, const wxArrayString& values, const wxString& current,
                       std::string* out);
 
-// Reads the record at *pos and moves *pos past it. Header bytes beyond the
-// end count as zero where no byte of the record is left (so an empty file
-// reads as one record with length 0 and an empty ID); false when the file
-// ends inside the record. The ID ends at its first zero byte. A text counts
-// as the current value once the bytes read reach the record length.
-bool ReadDataRecord(const std::string& bytes, size_t* pos, DataRecord* record);
+// Reads the next record. Header bytes beyond the end count as zero where no
+// byte of the record is left (so an empty file reads as one record with
+// length 0 and an empty ID); false when the file ends inside the record. The
+// ID ends at its first zero byte. A text counts as the current value once
+// the bytes read reach the record length.
+bool ReadDataRecord(FileReader& in, DataRecord* record);
 
 } // namespace runcard

@@ -30,26 +30,26 @@ void SaveToFile::Execute(ActionHandler* handler)
     if (fileName.empty())
         return;
 
-    std::string bytes;
+    runcard::AtomicFile out;
+    if (!out.Open(runcard::ScriptPath(fileName))) {
+        ReportWithPrefix(wxS(": Cant open file: ") + fileName + wxS(" for writing."));
+        return;
+    }
+    std::string record;
     for (DataInterface* element = data->First(); element; element = data->Next()) {
         const wxString id = element->GetID();
         if (listed && ids.find(id) == ids.end())
             continue;
-        if (!runcard::AppendDataRecord(id, element->GetValues(), element->GetValue(), &bytes))
+        record.clear();
+        if (runcard::AppendDataRecord(id, element->GetValues(), element->GetValue(), &record))
+            out.Write(record);
+        else
             ReportWithPrefix(wxString::Format(wxS(": Element %s not saved: a text is longer than "
                                                   "%d bytes."),
                                               id, static_cast<int>(runcard::kMaxDataText)));
     }
-    switch (runcard::WriteFileAtomically(runcard::ScriptPath(fileName), bytes)) {
-    case runcard::WriteResult::Written:
-        break;
-    case runcard::WriteResult::CannotCreate:
-        ReportWithPrefix(wxS(": Cant open file: ") + fileName + wxS(" for writing."));
-        break;
-    case runcard::WriteResult::WriteFailed:
+    if (!out.Commit())
         ReportWithPrefix(wxS(": Cant write to file: ") + fileName);
-        break;
-    }
 }
 
 void LoadFromFile::Execute(ActionHandler* handler)
@@ -58,18 +58,17 @@ void LoadFromFile::Execute(ActionHandler* handler)
     if (!RequireParameters(1) || !RequireHandler(handler))
         return;
     const wxString fileName = GetParameterValue(0, handler);
-    std::string bytes;
-    if (!runcard::ReadFileBytes(runcard::ScriptPath(fileName), &bytes)) {
+    runcard::FileReader in;
+    if (!in.Open(runcard::ScriptPath(fileName))) {
         ReportWithPrefix(wxS(": Cant open file: ") + fileName + wxS(" for reading."));
         return;
     }
     DataHandler* data = GetDataHandler(handler);
     if (!data)
         return;
-    size_t pos = 0;
+    runcard::DataRecord record;
     do {
-        runcard::DataRecord record;
-        if (!runcard::ReadDataRecord(bytes, &pos, &record)) {
+        if (!runcard::ReadDataRecord(in, &record)) {
             ReportWithPrefix(wxS(": File ends inside a record, load stopped: ") + fileName);
             return;
         }
@@ -89,5 +88,5 @@ void LoadFromFile::Execute(ActionHandler* handler)
             if (DataInterface* element = data->FindByID(record.id))
                 element->SetValue(record.current);
         }
-    } while (pos < bytes.size());
+    } while (!in.AtEnd());
 }

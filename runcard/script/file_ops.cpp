@@ -3,6 +3,7 @@
 #include "runcard/script/paths.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
@@ -87,18 +88,25 @@ private:
     wxArrayString* files_;
 };
 
+int OpenRegularFile(const std::string& native)
+{
+    struct stat info;
+    if (native.empty() || ::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 } // namespace
 
 bool ReadFileBytes(const wxString& path, std::string* bytes)
 {
-    const std::string native = Native(path);
-    struct stat info;
-    if (native.empty() || ::stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(Native(path));
     if (fd < 0)
         return false;
     bytes->clear();
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes->reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -117,30 +125,117 @@ bool ReadFileBytes(const wxString& path, std::string* bytes)
     return ok;
 }
 
-WriteResult WriteFileAtomically(const wxString& path, const std::string& bytes)
+FileReader::~FileReader()
 {
-    std::string target = Native(path);
-    if (target.empty())
-        return WriteResult::CannotCreate;
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool FileReader::Open(const wxString& path)
+{
+    fd_ = OpenRegularFile(Native(path));
+    return fd_ >= 0;
+}
+
+bool FileReader::Fill(size_t n)
+{
+    while (end_ - begin_ < n) {
+        if (ended_ || fd_ < 0)
+            return false;
+        // Keep what is unread at the front, then read behind it.
+        if (begin_ > 0) {
+            buffer_.erase(0, begin_);
+            end_ -= begin_;
+            begin_ = 0;
+        }
+        const size_t want = std::max<size_t>(n, 65536);
+        if (buffer_.size() < want)
+            buffer_.resize(want);
+        const ssize_t got = ::read(fd_, &buffer_[end_], buffer_.size() - end_);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            ended_ = true;
+        else
+            end_ += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+AtomicFile::~AtomicFile()
+{
+    Discard();
+}
+
+bool AtomicFile::Open(const wxString& path)
+{
+    Discard();
+    target_ = Native(path);
+    if (target_.empty())
+        return false;
     struct stat existing;
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
     if (exists) {
         if (!S_ISREG(existing.st_mode))
-            return WriteResult::CannotCreate;
-        // Replace the file a link points at, not the link.
+            return false;
         char resolved[PATH_MAX];
-        if (::realpath(target.c_str(), resolved))
-            target = resolved;
+        if (::realpath(target_.c_str(), resolved))
+            target_ = resolved;
     }
-    std::string temporary;
-    const int fd = CreateTemporary(target, &temporary);
-    if (fd < 0)
+    fd_ = CreateTemporary(target_, &temporary_);
+    if (fd_ < 0)
+        return false;
+    ok_ = !exists || ::fchmod(fd_, existing.st_mode & 07777) == 0;
+    buffer_.clear();
+    return true;
+}
+
+void AtomicFile::Write(const char* data, size_t size)
+{
+    constexpr size_t kChunk = 65536;
+    if (buffer_.size() + size >= kChunk) {
+        Flush();
+        if (size >= kChunk) {
+            ok_ = ok_ && fd_ >= 0 && WriteAll(fd_, data, size);
+            return;
+        }
+    }
+    buffer_.append(data, size);
+}
+
+bool AtomicFile::Flush()
+{
+    ok_ = ok_ && fd_ >= 0 && WriteAll(fd_, buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return ok_;
+}
+
+bool AtomicFile::Commit()
+{
+    if (fd_ < 0)
+        return false;
+    Flush();
+    const bool ok = Finish(fd_, temporary_, target_, ok_);
+    fd_ = -1;
+    return ok;
+}
+
+void AtomicFile::Discard()
+{
+    if (fd_ < 0)
+        return;
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+    fd_ = -1;
+}
+
+WriteResult WriteFileAtomically(const wxString& path, const std::string& bytes)
+{
+    AtomicFile file;
+    if (!file.Open(path))
         return WriteResult::CannotCreate;
-    bool ok = true;
-    if (exists)
-        ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes.data(), bytes.size());
-    return Finish(fd, temporary, target, ok) ? WriteResult::Written : WriteResult::WriteFailed;
+    file.Write(bytes);
+    return file.Commit() ? WriteResult::Written : WriteResult::WriteFailed;
 }
 
 CopyResult CopyFileSafely(const wxString& from, const wxString& to, bool overwrite)

@@ -98,10 +98,12 @@ wxString DecodeUtf16LE(const std::string& bytes)
 
 wxString BytesToText(const char* bytes, size_t length)
 {
-    std::wstring wide(length, L'\0');
+    // Widened in a reused buffer, so each text costs one allocation.
+    thread_local std::wstring wide;
+    wide.resize(length);
     for (size_t i = 0; i < length; ++i)
         wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
-    return wxString(wide);
+    return wxString(wide.data(), length);
 }
 
 wxString BytesToText(const std::string& bytes)
@@ -112,12 +114,21 @@ wxString BytesToText(const std::string& bytes)
 std::string TextToBytes(const wxString& text)
 {
     std::string bytes;
-    bytes.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar::value_type code = (*it).GetValue();
-        bytes.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
-    }
+    AppendTextBytes(text, &bytes);
     return bytes;
+}
+
+void AppendTextBytes(const wxString& text, std::string* bytes)
+{
+    const wxStringCharType* characters = text.wx_str();
+    const size_t length = text.length();
+    const size_t start = bytes->size();
+    bytes->resize(start + length);
+    char* out = &(*bytes)[start];
+    for (size_t i = 0; i < length; ++i) {
+        const auto code = static_cast<uint32_t>(characters[i]);
+        out[i] = code <= 0xFF ? static_cast<char>(code) : '?';
+    }
 }
 
 wxString DecodeTextFile(const std::string& bytes, TextEncoding* encoding)

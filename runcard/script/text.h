@@ -18,6 +18,8 @@ namespace runcard {
 wxString BytesToText(const char* bytes, size_t length);
 wxString BytesToText(const std::string& bytes);
 std::string TextToBytes(const wxString& text);
+// The same, appended to bytes already there.
+void AppendTextBytes(const wxString& text, std::string* bytes);
 
 enum class TextEncoding { Latin1, Utf8, Utf16LE };
 
