@@ -44,7 +44,7 @@ wxString Id(int i)
 class ListValue : public DataInterface {
 public:
     explicit ListValue(const wxString& id) : m_id(id) {}
-    ~ListValue() { LeaveRegistry(); }
+    ~ListValue() { LeaveDataHandler(); }
     void SelectValue(const wxString& value) override { m_current = value; }
     void SetValue(const wxString& value) override { m_current = value; }
     wxString GetID() const override { return m_id; }

@@ -4,7 +4,7 @@
 
 DataInterface::~DataInterface()
 {
-    LeaveRegistry();
+    LeaveDataHandler();
 }
 
 void DataInterface::SetCmdLine(const wxString& name)
@@ -17,7 +17,7 @@ wxString DataInterface::GetCmdLine() const
     return m_cmdLine;
 }
 
-void DataInterface::LeaveRegistry()
+void DataInterface::LeaveDataHandler()
 {
     if (registry_)
         registry_->RemoveElement(this);

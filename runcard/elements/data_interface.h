@@ -38,8 +38,8 @@ protected:
     ~DataInterface();
 
     // Takes the element out of the registry that lists it (see
-    // GUIInterface::LeaveRegistry).
-    void LeaveRegistry();
+    // GUIInterface::LeaveGraphicElementHandler).
+    void LeaveDataHandler();
 
     wxString m_cmdLine;
 

@@ -4,10 +4,10 @@
 
 GUIInterface::~GUIInterface()
 {
-    LeaveRegistry();
+    LeaveGraphicElementHandler();
 }
 
-void GUIInterface::LeaveRegistry()
+void GUIInterface::LeaveGraphicElementHandler()
 {
     if (registry_)
         registry_->RemoveElement(this);

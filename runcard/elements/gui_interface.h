@@ -50,7 +50,7 @@ protected:
     // Takes the element out of the registry that lists it. The destructor
     // does so in any case; a window element calls it first in its own
     // destructor, so that no lookup reaches a window being torn down.
-    void LeaveRegistry();
+    void LeaveGraphicElementHandler();
 
 private:
     friend class GraphicElementHandler;

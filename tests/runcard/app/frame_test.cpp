@@ -19,7 +19,7 @@ namespace {
 class TestFrame : public GUIInterface, public RuncardFrame {
 public:
     explicit TestFrame(const wxString& id) : RuncardFrame(nullptr, wxID_ANY, id) { SetFrameID(id); }
-    ~TestFrame() override { LeaveRegistry(); }
+    ~TestFrame() override { LeaveGraphicElementHandler(); }
 
     bool SetParentWindow(wxWindow* parent) override { return Reparent(parent); }
     void SetX(int) override {}
@@ -43,7 +43,7 @@ public:
 class TestPanel : public GUIInterface, public wxPanel {
 public:
     TestPanel(wxWindow* parent, const wxString& id) : wxPanel(parent), m_id(id) {}
-    ~TestPanel() override { LeaveRegistry(); }
+    ~TestPanel() override { LeaveGraphicElementHandler(); }
 
     bool SetParentWindow(wxWindow* parent) override { return Reparent(parent); }
     void SetX(int) override {}

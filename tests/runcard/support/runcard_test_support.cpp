@@ -9,7 +9,7 @@ void PrintTo(const wxString& text, std::ostream* os)
 
 TestValue::~TestValue()
 {
-    LeaveRegistry();
+    LeaveDataHandler();
 }
 
 void TestValue::SetValue(const wxString& value)
