@@ -159,9 +159,10 @@ TEST_F(FileActionTest, CopyDirRecursiveCreatesEveryLevelAndTakesHiddenFiles)
     Write("src/.hidden", "h");
     Write("src/sub/b.txt", "b");
     Write("src/sub/deep/.c", "c");
+    Write("src/.settings/x", "x");
     Write("new/level/a.txt", "old");
     fs::create_directory_symlink(dir / "src", dir / "src/sub/loop");
-    const Files expected{"a.txt", ".hidden", "sub/b.txt", "sub/deep/.c"};
+    const Files expected{"a.txt", ".hidden", ".settings/x", "sub/b.txt", "sub/deep/.c"};
     const struct {
         const char* source;
         const char* destination;
