@@ -11,6 +11,7 @@
 #include <wx/scrolwin.h>
 
 #include "levyscope/data/colour.h"
+#include "levyscope/data/map_view.h"
 #include "levyscope/data/province_highlight.h"
 #include "levyscope/ui/map_image.h"
 
@@ -19,7 +20,7 @@ class ProvinceList;
 class UnitCatalog;
 class wxDC;
 
-class MapPanel : public wxScrolledWindow {
+class MapPanel : public wxScrolledWindow, public MapView {
 public:
     // How the main window lays the map out: its window id, and scroll bars of
     // 10-pixel units over a 2500 x 1540 picture until the first picture is
@@ -65,8 +66,8 @@ public:
     // Colours every province whose identifying colour is listed in one
     // colour, or each listed province in its own colour, and remembers the
     // call for the next zoom.
-    void HighlightColours(const std::vector<Colour>& colours, const Colour& colour);
-    void HighlightProvinces(const HighlightList& highlights);
+    void HighlightColours(const std::vector<Colour>& colours, const Colour& colour) override;
+    void HighlightProvinces(const HighlightList& highlights) override;
     // Switches between the full and the half-size map and repeats the last
     // highlighting on the new base picture.
     void ToggleZoom();
