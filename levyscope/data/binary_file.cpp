@@ -163,7 +163,7 @@ bool AtomicFileWriter::Commit()
     if (fd_ < 0)
         return false;
     bool ok = Flush() && !failed_;
-    ok = ok && fsync(fd_) == 0;
+    ok = ok && (!syncToDisk_ || fsync(fd_) == 0);
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (ok)

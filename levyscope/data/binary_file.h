@@ -61,6 +61,10 @@ public:
 
     bool Failed() const { return failed_; }
 
+    // On by default. Off for files made from data held elsewhere, which a
+    // crash only costs a rerun: the rename still replaces the old file whole.
+    void SetSyncToDisk(bool sync) { syncToDisk_ = sync; }
+
 private:
     bool Flush();
 
@@ -69,6 +73,7 @@ private:
     std::string temporary_;
     std::string buffer_;
     bool failed_ = false;
+    bool syncToDisk_ = true;
 };
 
 // Convenience for whole contents prepared in memory.
