@@ -67,6 +67,7 @@ public:
 
 private:
     bool Flush();
+    void WriteAll(const char* data, size_t length);
 
     int fd_ = -1;
     std::string target_;

@@ -2,6 +2,9 @@
 // "pool" line and, when it has regions, its regions line and one unit line
 // per entry with the real values. Single-byte text exactly as the program
 // holds the names, lines ending in CR LF.
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "levyscope/data/binary_file.h"
@@ -20,18 +23,94 @@ constexpr const char kHeader[] =
     ";************************************************************\r\n"
     "\r\n";
 
+// Copies a literal without its terminating zero.
+template <size_t N>
+char* Put(char* out, const char (&literal)[N])
+{
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+
+// A unit line: its fixed words, four integers, two floats and a type name
+// of up to kTypeInLine bytes.
+constexpr size_t kTypeInLine = 128;
+constexpr size_t kLineBuffer = 64 + 4 * kMaxIntChars + 2 * kMaxFloatChars + kTypeInLine;
+
+// Each mercenary's type name as bytes, looked up once per write: an
+// open-addressing table keyed by unit id (the same id always gives the same
+// first match in the unit names).
+class TypeNames {
+public:
+    explicit TypeNames(const UnitNameList* unitNames) : unitNames_(unitNames) { Rehash(64); }
+
+    const std::string& Of(int32_t id)
+    {
+        size_t slot = Slot(id);
+        while (slots_[slot].index != kEmpty) {
+            if (slots_[slot].id == id)
+                return names_[slots_[slot].index];
+            slot = (slot + 1) & mask_;
+        }
+        const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
+        names_.push_back(unit ? TextToBytes(unit->eduType) : std::string());
+        slots_[slot] = {id, static_cast<uint32_t>(names_.size() - 1)};
+        if (names_.size() * 2 > slots_.size())
+            Rehash(slots_.size() * 2);
+        return names_.back();
+    }
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    struct Entry {
+        int32_t id = 0;
+        uint32_t index = kEmpty;
+    };
+
+    size_t Slot(int32_t id) const
+    {
+        return (static_cast<uint32_t>(id) * 2654435761u) & mask_;
+    }
+
+    void Rehash(size_t capacity)
+    {
+        std::vector<Entry> old = std::move(slots_);
+        slots_.assign(capacity, Entry{});
+        mask_ = capacity - 1;
+        for (const Entry& e : old) {
+            if (e.index == kEmpty)
+                continue;
+            size_t slot = Slot(e.id);
+            while (slots_[slot].index != kEmpty)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = e;
+        }
+    }
+
+    const UnitNameList* unitNames_;
+    std::vector<Entry> slots_;
+    std::vector<std::string> names_;
+    size_t mask_ = 0;
+};
+
 } // namespace
 
-std::string PoolList::MercenaryFileBytes() const
+void PoolList::BuildMercenaryFile(const std::function<void(std::string&)>& drain) const
 {
-    std::string text(kHeader);
+    // The text is built in pieces of about this size, which stay in the
+    // processor's cache; `drain` takes each one (and empties it).
+    constexpr size_t kPiece = 1 << 16;
+    std::string text;
+    text.reserve(kPiece + 4096);
+    text += kHeader;
 
-    // Names converted once: provinces by index, type names by mercenary id.
+    // Names converted once: provinces by index, type names by unit id.
     std::vector<std::string> provinceNames(provinces_.Count());
     std::vector<bool> provinceDone(provinces_.Count(), false);
-    std::unordered_map<int32_t, std::string> typeNames;
+    TypeNames typeNames(unitNames_);
 
     for (const auto& pool : pools_) {
+        if (text.size() >= kPiece)
+            drain(text);
         text += "pool ";
         text += TextToBytes(pool->Name());
         text += "\r\n";
@@ -49,38 +128,63 @@ std::string PoolList::MercenaryFileBytes() const
                     text += provinceNames[index];
                 } // an unknown province has no name; only its space is written
             }
-            for (const PoolEntry* entry : pool->Entries()) {
-                const int32_t id = entry->MercenaryId();
-                auto type = typeNames.find(id);
-                if (type == typeNames.end()) {
-                    const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
-                    type = typeNames.emplace(id, unit ? TextToBytes(unit->eduType) : std::string()).first;
-                }
+            const EntryList& entries = pool->Entries();
+            for (size_t i = 0; i < entries.size(); ++i) {
+                // Entries and their mercenaries lie all over the heap: ask for
+                // them a few lines ahead, so the memory is there in time.
+                if (i + 8 < entries.size())
+                    __builtin_prefetch(entries[i + 8]);
+                if (i + 4 < entries.size())
+                    __builtin_prefetch(entries[i + 4]->GetMercenary());
+                const PoolEntry* entry = entries[i];
+                if (text.size() >= kPiece)
+                    drain(text);
+                const std::string& type = typeNames.Of(entry->MercenaryId());
+                // A line is written into one buffer and appended at once
+                // (a type name too long for it goes separately).
                 const MercValues real = entry->RealValues();
-                text += "\r\n\tunit ";
-                text += type->second;
-                text += ",\t\t\t exp ";
-                AppendInt(text, real.exp);
-                text += " cost ";
-                AppendInt(text, real.cost);
-                text += " replenish ";
-                AppendFloat(text, real.replenishLow);
-                text += " - ";
-                AppendFloat(text, real.replenishHigh);
-                text += " max ";
-                AppendInt(text, real.max);
-                text += " initial ";
-                AppendInt(text, real.initial);
+                char line[kLineBuffer];
+                char* p = Put(line, "\r\n\tunit ");
+                if (type.size() <= kTypeInLine) {
+                    std::memcpy(p, type.data(), type.size());
+                    p += type.size();
+                } else {
+                    text.append(line, static_cast<size_t>(p - line));
+                    text += type;
+                    p = line;
+                }
+                p = Put(p, ",\t\t\t exp ");
+                p = WriteInt(p, real.exp);
+                p = Put(p, " cost ");
+                p = WriteInt(p, real.cost);
+                p = Put(p, " replenish ");
+                p = WriteFloat(p, real.replenishLow);
+                p = Put(p, " - ");
+                p = WriteFloat(p, real.replenishHigh);
+                p = Put(p, " max ");
+                p = WriteInt(p, real.max);
+                p = Put(p, " initial ");
+                p = WriteInt(p, real.initial);
+                text.append(line, static_cast<size_t>(p - line));
             }
         }
         text += "\r\n\r\n";
     }
-    return text;
+    drain(text);
+}
+
+std::string PoolList::MercenaryFileBytes() const
+{
+    std::string all;
+    BuildMercenaryFile([&all](std::string& piece) {
+        all += piece;
+        piece.clear();
+    });
+    return all;
 }
 
 bool PoolList::WriteMercenaryFile(const wxString& path) const
 {
-    const std::string text = MercenaryFileBytes();
     AtomicFileWriter out;
     // The file is made from the model at any time; a crash costs a rerun of
     // the command, not data, so it is not forced to disk. The rename still
@@ -88,6 +192,9 @@ bool PoolList::WriteMercenaryFile(const wxString& path) const
     out.SetSyncToDisk(false);
     if (!out.Open(path))
         return false;
-    out.Write(text.data(), text.size());
+    BuildMercenaryFile([&out](std::string& piece) {
+        out.Write(piece.data(), piece.size());
+        piece.clear();
+    });
     return out.Commit();
 }

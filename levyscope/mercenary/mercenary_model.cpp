@@ -51,11 +51,6 @@ PoolEntry::PoolEntry(const PoolEntry& other)
 {
 }
 
-MercValues PoolEntry::RealValues() const
-{
-    return mercenary_ ? values_ + mercenary_->UniversalValues() : values_;
-}
-
 MercValues PoolEntry::UniversalValues() const
 {
     return mercenary_ ? mercenary_->UniversalValues() : MercValues();
@@ -64,11 +59,6 @@ MercValues PoolEntry::UniversalValues() const
 wxString PoolEntry::MercenaryName() const
 {
     return mercenary_ ? mercenary_->Name() : wxString();
-}
-
-int32_t PoolEntry::MercenaryId() const
-{
-    return mercenary_ ? mercenary_->Id() : -1;
 }
 
 wxString PoolEntry::PoolName() const

@@ -48,11 +48,11 @@ public:
     const MercValues& Values() const { return values_; }
     void SetValues(const MercValues& values) { values_ = values; }
     // Relative values plus the mercenary's base values.
-    MercValues RealValues() const;
+    inline MercValues RealValues() const;
     MercValues UniversalValues() const;
     wxString MercenaryName() const;
     // -1 without a mercenary.
-    int32_t MercenaryId() const;
+    inline int32_t MercenaryId() const;
     wxString PoolName() const;
     RegionList PoolRegions() const;
 
@@ -135,12 +135,14 @@ private:
     PoolEntry* FindEntry(int32_t id) const;
     void Append(PoolEntry* entry);
 
-    EntryList entries_; // owned
-    wxString name_;
-    wxString eduType_;
+    // What every real value and unit line reads comes first, in the object's
+    // first cache line.
     int32_t id_ = 0;
     MercValues universal_;
     PoolEntry* selected_ = nullptr;
+    EntryList entries_; // owned
+    wxString name_;
+    wxString eduType_;
 };
 
 class Pool {
@@ -191,6 +193,16 @@ private:
     // seen here cannot be listed yet: AddEntry then skips its search.
     int64_t highestId_ = -1;
 };
+
+inline MercValues PoolEntry::RealValues() const
+{
+    return mercenary_ ? values_ + mercenary_->UniversalValues() : values_;
+}
+
+inline int32_t PoolEntry::MercenaryId() const
+{
+    return mercenary_ ? mercenary_->Id() : -1;
+}
 
 // The next id the program's entry counter will hand out (it starts at 0 and
 // is never reset, not even when the model is rebuilt).

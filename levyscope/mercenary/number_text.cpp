@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 #include "levyscope/db/cell.h"
@@ -79,23 +80,80 @@ std::string CommasAsPoints(std::string_view cell)
     return text;
 }
 
+// "00" to "99", for writing two decimals at a time.
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 } // namespace
+
+char* WriteInt(char* out, int32_t value)
+{
+    return std::to_chars(out, out + kMaxIntChars, value).ptr;
+}
+
+char* WriteFloat(char* out, float value)
+{
+    // "%f" of a float is its exact binary value rounded to six decimals. For
+    // the values offers hold, that is an integer product and one shift with
+    // round-half-even, much cheaper than the general conversion below.
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 31) != 0;
+    const uint32_t biased = (bits >> 23) & 0xFF;
+    const uint64_t mantissa = biased ? ((bits & 0x7FFFFFu) | 0x800000u) : (bits & 0x7FFFFFu);
+    const int exponent = biased ? static_cast<int>(biased) - 150 : -149;
+    if (biased == 0xFF || exponent > 39) {
+        // Infinities and values of 2^63 and more: the general conversion.
+        return std::to_chars(out, out + kMaxFloatChars, static_cast<double>(value),
+                             std::chars_format::fixed, 6).ptr;
+    }
+    uint64_t whole;
+    uint64_t millionths;
+    if (exponent >= 0) {
+        whole = mantissa << exponent; // below 2^63
+        millionths = 0;
+    } else {
+        // mantissa * 10^6 < 2^44: exact in 64 bits.
+        const uint64_t scaled = mantissa * 1000000u;
+        const int shift = -exponent;
+        uint64_t quotient = 0;
+        if (shift < 64) {
+            quotient = scaled >> shift;
+            const uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (quotient & 1)))
+                ++quotient;
+        } // else the value is far below half a millionth
+        whole = quotient / 1000000u;
+        millionths = quotient % 1000000u;
+    }
+    char* p = out;
+    if (negative)
+        *p++ = '-';
+    if (whole < 10)
+        *p++ = static_cast<char>('0' + whole);
+    else
+        p = std::to_chars(p, out + kMaxFloatChars, whole).ptr;
+    *p++ = '.';
+    const uint32_t six = static_cast<uint32_t>(millionths);
+    std::memcpy(p, kTwoDigits + 2 * (six / 10000), 2);
+    std::memcpy(p + 2, kTwoDigits + 2 * (six / 100 % 100), 2);
+    std::memcpy(p + 4, kTwoDigits + 2 * (six % 100), 2);
+    return p + 6;
+}
 
 void AppendInt(std::string& out, int32_t value)
 {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
+    char buffer[kMaxIntChars];
+    out.append(buffer, static_cast<size_t>(WriteInt(buffer, value) - buffer));
 }
 
 void AppendFloat(std::string& out, float value)
 {
-    // The widest float in fixed notation: 39 integer digits, a sign, the point
-    // and six decimals.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::fixed, 6);
-    out.append(buffer, result.ptr);
+    char buffer[kMaxFloatChars];
+    out.append(buffer, static_cast<size_t>(WriteFloat(buffer, value) - buffer));
 }
 
 std::string FormatInt(int32_t value)

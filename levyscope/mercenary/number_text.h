@@ -8,10 +8,18 @@
 // Readers: only decimal text is a number. "nan", "inf" and hexadecimal forms
 // are not, so nothing read from a table can be an infinity or NaN.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Writers into a caller's buffer, answering the end of what they wrote: an
+// integer takes at most kMaxIntChars, a float at most kMaxFloatChars.
+constexpr size_t kMaxIntChars = 11;
+constexpr size_t kMaxFloatChars = 48;
+char* WriteInt(char* out, int32_t value);
+char* WriteFloat(char* out, float value);
 
 void AppendInt(std::string& out, int32_t value);
 void AppendFloat(std::string& out, float value);

@@ -9,6 +9,7 @@
 // mercenary list, where it clears the selection).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,9 @@ public:
     Pool* AppendPool(const wxString& name);
 
 private:
+    // Produces the file's text piece by piece, in order.
+    void BuildMercenaryFile(const std::function<void(std::string&)>& drain) const;
+
     const ProvinceList& provinces_;
     const UnitNameList* unitNames_ = nullptr;
     std::vector<std::unique_ptr<Pool>> pools_;

@@ -107,8 +107,9 @@ TEST_F(CollectionsTest, RenameRefusesAnyTakenNameAndNeedsASelection)
         if (c.select)
             mercenaries->Select(c.select);
         EXPECT_EQ(c.renamed, mercenaries->RenameSelected(c.newName)) << c.newName;
-        if (c.renamed)
+        if (c.renamed) {
             EXPECT_NE(nullptr, mercenaries->Find(c.newName));
+        }
     }
 }
 

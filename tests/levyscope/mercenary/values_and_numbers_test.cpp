@@ -1,5 +1,8 @@
 // Offer values and the number texts of the mercenary tables and game file.
 #include <cfloat>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -62,6 +65,37 @@ TEST(NumberTextTest, FloatsAsPercentFWithSixDecimals)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FormatFloat(c.value)) << c.value;
+}
+
+// Every kind of float against the C library's own "%f" (this test program
+// runs in the "C" locale): normal and subnormal values, exact ties at the
+// sixth decimal, integers up to the float range, infinities.
+TEST(NumberTextTest, FloatsMatchPrintfForEveryKindOfValue)
+{
+    std::vector<uint32_t> patterns = {0x00000000u, 0x80000000u, 0x00000001u, 0x007FFFFFu, 0x00800000u,
+                                      0x3C000000u, 0x3F800000u, 0x4B800000u, 0x5F000000u, 0x5F7FFFFFu,
+                                      0x7F7FFFFFu, 0x7F800000u, 0xFF800000u};
+    uint32_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        patterns.push_back(state);
+    }
+    // Dense around the values offers really hold.
+    for (int i = -100000; i <= 100000; ++i) {
+        const float v = static_cast<float>(i) / 1024.0f;
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        patterns.push_back(bits);
+    }
+    for (uint32_t bits : patterns) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (value != value)
+            continue; // NaN is never formatted
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%f", static_cast<double>(value));
+        ASSERT_EQ(expected, FormatFloat(value)) << std::hex << bits;
+    }
 }
 
 struct LeadingInt {
