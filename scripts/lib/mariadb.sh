@@ -25,8 +25,10 @@ mariadb_start() {
         --innodb-buffer-pool-size=64M --max-connections=500 &
     local pid=$! i
     echo "$pid" >"$dir/m.pid"
-    for i in $(seq 1 150); do
+    local up=""
+    for i in $(seq 1 600); do
         if mariadb-admin --no-defaults --socket="$dir/m.sock" -uroot ping >/dev/null 2>&1; then
+            up=1
             break
         fi
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -36,7 +38,12 @@ mariadb_start() {
         fi
         sleep 0.1
     done
-    mariadb --no-defaults --socket="$dir/m.sock" -uroot <<SQL || return 1
+    if [ -z "$up" ]; then
+        echo "The MariaDB server on $addr did not answer within a minute; its log:" >&2
+        cat "$dir/error.log" >&2
+        return 1
+    fi
+    mariadb --no-defaults --socket="$dir/m.sock" -uroot <<SQL || { echo "Could not create the test user on $addr." >&2; return 1; }
 CREATE DATABASE IF NOT EXISTS \`$db\`;
 CREATE USER '$user'@'127.%' IDENTIFIED BY '$password';
 GRANT ALL PRIVILEGES ON *.* TO '$user'@'127.%' WITH GRANT OPTION;

@@ -27,6 +27,11 @@ struct CellCase {
     int32_t value;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" -> " << c.value;
+}
+
 class CellToIntTest : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CellToIntTest, ReadsLeadingNumberClamped)
@@ -39,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellToIntTest, ::testing::Values(
     CellCase{"+15", 15}, CellCase{"12.9", 12}, CellCase{"-", 0},
     CellCase{"2147483647", INT32_MAX}, CellCase{"2147483648", INT32_MAX},
     CellCase{"99999999999999999999999", INT32_MAX}, CellCase{"-2147483648", INT32_MIN},
-    CellCase{"-99999999999999999999", INT32_MIN}));
+    CellCase{"-99999999999999999999", INT32_MIN}),
+    [](const ::testing::TestParamInfo<CellCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(CellToByte, TakesLowEightBits)
 {
