@@ -151,24 +151,33 @@ TEST_F(MercenaryFileTest, AMissingFolderAnswersFalseAndLeavesNoFile)
 
 TEST_F(MercenaryFileTest, AShortWriteAnswersFalseAndKeepsTheOldFile)
 {
-    TempDir dir;
-    const std::string path = dir / "descr_mercenaries.txt";
-    TempDir::WriteFile(path, "old");
-    // A file size limit below the file's size makes the write come up short
-    // (the signal it raises is ignored, so the write fails with EFBIG).
-    rlimit saved{};
-    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    const bool written = pools->WriteMercenaryFile(wxString::FromUTF8(path));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A file size limit below the file's size makes a write come up short
+    // (the signal it raises is ignored, so the write fails with EFBIG): once
+    // for a file of a few bytes, once for one written in several pieces.
+    for (const int units : {0, 3000}) {
+        SCOPED_TRACE(units);
+        Pool* big = AddPool(units ? "Big" : "Small", {0});
+        for (int i = 0; i < units; ++i)
+            Offer(big, 41, MercValues{1, 2, 0.5f, 0.75f, 3, 4}, MercValues{});
+        ASSERT_GT(pools->MercenaryFileBytes().size(), units ? 200000u : 100u);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ("old", TempDir::ReadFile(path));
-    EXPECT_EQ(std::vector<std::string>{"descr_mercenaries.txt"}, FolderEntries(dir.path()));
+        TempDir dir;
+        const std::string path = dir / "descr_mercenaries.txt";
+        TempDir::WriteFile(path, "old");
+        rlimit saved{};
+        ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = units ? 100000 : 100;
+        ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+        const bool written = pools->WriteMercenaryFile(wxString::FromUTF8(path));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(written);
+        EXPECT_EQ("old", TempDir::ReadFile(path));
+        EXPECT_EQ(std::vector<std::string>{"descr_mercenaries.txt"}, FolderEntries(dir.path()));
+    }
 }
 
 } // namespace
