@@ -154,6 +154,25 @@ TEST_F(MercenaryTableTest, RoundTripKeepsQuotesKeywordsAndBackquotes)
     EXPECT_EQ("", copy->Mercenaries()[2]->EduType());
 }
 
+TEST_F(MercenaryTableTest, RowsComeBackInOrderAcrossSeveralStatements)
+{
+    // About 2 MB of rows: the export needs several INSERT statements, and a
+    // reader without any ordering clause must still see the blocks in order.
+    for (int p = 0; p < 60; ++p)
+        AddPool(wxString::Format("Pool%02d", p), {});
+    for (int m = 0; m < 300; ++m) {
+        Mercenary* mercenary = AddMercenary(wxString::Format("Mercenary %03d", m), 1000 + m,
+                                            MercValues{m, 2 * m, 0.25f * (m % 8), 1.0f, m % 7, 1});
+        for (int p = m % 3; p < 60; p += 3)
+            Offer(mercenary, wxString::Format("Pool%02d", p), MercValues{p, -p, 0.5f, 0.0f, 1, m % 5});
+    }
+    ASSERT_EQ(MercenaryExportResult::Exported, ExportMercenaryTables(*model));
+    bool loaded = false;
+    auto copy = LoadCopy(&loaded);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Summary(*model, provinces), Summary(*copy, provinces));
+}
+
 TEST_F(MercenaryTableTest, ImportWalkOverHandMadeTables)
 {
     const std::vector<std::vector<std::string>> zeros(6, {"0", "0", "0"});
