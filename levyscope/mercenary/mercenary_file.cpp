@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "levyscope/data/binary_file.h"
@@ -92,16 +93,61 @@ private:
     size_t mask_ = 0;
 };
 
+// The file's text, formatted straight into a fixed buffer that stays in the
+// processor's cache and is handed on whenever it fills.
+class PieceWriter {
+public:
+    // Pieces are larger than the file writer's own buffer, so they go to the
+    // file without another copy.
+    static constexpr size_t kPiece = 1 << 17;
+
+    explicit PieceWriter(const std::function<void(const char*, size_t)>& drain)
+        : drain_(drain), buffer_(new char[kPiece]), cursor_(buffer_.get())
+    {
+    }
+
+    // Room for `length` (at most kPiece) bytes at the answer; Advance then
+    // says how far was written.
+    char* Room(size_t length)
+    {
+        if (static_cast<size_t>(buffer_.get() + kPiece - cursor_) < length)
+            Flush();
+        return cursor_;
+    }
+    void Advance(char* end) { cursor_ = end; }
+
+    void Append(const char* data, size_t length)
+    {
+        if (length > kPiece / 2) {
+            Flush();
+            drain_(data, length);
+            return;
+        }
+        char* p = Room(length);
+        std::memcpy(p, data, length);
+        cursor_ = p + length;
+    }
+    void Append(const std::string& text) { Append(text.data(), text.size()); }
+
+    void Flush()
+    {
+        if (cursor_ != buffer_.get())
+            drain_(buffer_.get(), static_cast<size_t>(cursor_ - buffer_.get()));
+        cursor_ = buffer_.get();
+    }
+
+private:
+    const std::function<void(const char*, size_t)>& drain_;
+    std::unique_ptr<char[]> buffer_;
+    char* cursor_;
+};
+
 } // namespace
 
-void PoolList::BuildMercenaryFile(const std::function<void(std::string&)>& drain) const
+void PoolList::BuildMercenaryFile(const std::function<void(const char*, size_t)>& drain) const
 {
-    // The text is built in pieces of about this size, which stay in the
-    // processor's cache; `drain` takes each one (and empties it).
-    constexpr size_t kPiece = 1 << 16;
-    std::string text;
-    text.reserve(kPiece + 4096);
-    text += kHeader;
+    PieceWriter out(drain);
+    out.Append(kHeader, sizeof kHeader - 1);
 
     // Names converted once: provinces by index, type names by unit id.
     std::vector<std::string> provinceNames(provinces_.Count());
@@ -109,23 +155,21 @@ void PoolList::BuildMercenaryFile(const std::function<void(std::string&)>& drain
     TypeNames typeNames(unitNames_);
 
     for (const auto& pool : pools_) {
-        if (text.size() >= kPiece)
-            drain(text);
-        text += "pool ";
-        text += TextToBytes(pool->Name());
-        text += "\r\n";
+        out.Append("pool ", 5);
+        out.Append(TextToBytes(pool->Name()));
+        out.Append("\r\n", 2);
         const RegionList& regions = pool->RegionsRef();
         if (!regions.empty()) {
-            text += "\tregions";
+            out.Append("\tregions", 8);
             for (int32_t province : regions) {
-                text += ' ';
+                out.Append(" ", 1);
                 const unsigned index = static_cast<unsigned>(province);
                 if (index < provinceNames.size()) {
                     if (!provinceDone[index]) {
                         provinceNames[index] = TextToBytes(provinces_.NameAt(index));
                         provinceDone[index] = true;
                     }
-                    text += provinceNames[index];
+                    out.Append(provinceNames[index]);
                 } // an unknown province has no name; only its space is written
             }
             const EntryList& entries = pool->Entries();
@@ -137,21 +181,17 @@ void PoolList::BuildMercenaryFile(const std::function<void(std::string&)>& drain
                 if (i + 4 < entries.size())
                     __builtin_prefetch(entries[i + 4]->GetMercenary());
                 const PoolEntry* entry = entries[i];
-                if (text.size() >= kPiece)
-                    drain(text);
                 const std::string& type = typeNames.Of(entry->MercenaryId());
-                // A line is written into one buffer and appended at once
-                // (a type name too long for it goes separately).
                 const MercValues real = entry->RealValues();
-                char line[kLineBuffer];
-                char* p = Put(line, "\r\n\tunit ");
+                char* p;
                 if (type.size() <= kTypeInLine) {
+                    p = Put(out.Room(kLineBuffer), "\r\n\tunit ");
                     std::memcpy(p, type.data(), type.size());
                     p += type.size();
                 } else {
-                    text.append(line, static_cast<size_t>(p - line));
-                    text += type;
-                    p = line;
+                    out.Append("\r\n\tunit ", 8);
+                    out.Append(type);
+                    p = out.Room(kLineBuffer);
                 }
                 p = Put(p, ",\t\t\t exp ");
                 p = WriteInt(p, real.exp);
@@ -165,21 +205,18 @@ void PoolList::BuildMercenaryFile(const std::function<void(std::string&)>& drain
                 p = WriteInt(p, real.max);
                 p = Put(p, " initial ");
                 p = WriteInt(p, real.initial);
-                text.append(line, static_cast<size_t>(p - line));
+                out.Advance(p);
             }
         }
-        text += "\r\n\r\n";
+        out.Append("\r\n\r\n", 4);
     }
-    drain(text);
+    out.Flush();
 }
 
 std::string PoolList::MercenaryFileBytes() const
 {
     std::string all;
-    BuildMercenaryFile([&all](std::string& piece) {
-        all += piece;
-        piece.clear();
-    });
+    BuildMercenaryFile([&all](const char* data, size_t length) { all.append(data, length); });
     return all;
 }
 
@@ -192,9 +229,6 @@ bool PoolList::WriteMercenaryFile(const wxString& path) const
     out.SetSyncToDisk(false);
     if (!out.Open(path))
         return false;
-    BuildMercenaryFile([&out](std::string& piece) {
-        out.Write(piece.data(), piece.size());
-        piece.clear();
-    });
+    BuildMercenaryFile([&out](const char* data, size_t length) { out.Write(data, length); });
     return out.Commit();
 }

@@ -93,7 +93,7 @@ public:
 
 private:
     // Produces the file's text piece by piece, in order.
-    void BuildMercenaryFile(const std::function<void(std::string&)>& drain) const;
+    void BuildMercenaryFile(const std::function<void(const char*, size_t)>& drain) const;
 
     const ProvinceList& provinces_;
     const UnitNameList* unitNames_ = nullptr;

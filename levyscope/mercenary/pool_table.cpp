@@ -23,20 +23,20 @@ wxString PoolColumnProblem(const PoolList& pools)
 {
     // The server compares column names without regard to case, so these
     // three cannot be pool columns of `mercenaries` either.
-    std::unordered_set<wxString> taken = {"edu", "mercenary", "data"};
+    std::unordered_set<wxString> taken = {wxS("edu"), wxS("mercenary"), wxS("data")};
     for (const auto& pool : pools.Pools()) {
         const wxString name = pool->Name();
         const std::string bytes = TextToBytes(name);
         if (bytes.empty())
-            return "A pool has no name.";
+            return wxS("A pool has no name.");
         if (BytesToText(bytes) != name)
-            return "The pool name \"" + name + "\" holds characters the tables cannot store.";
+            return wxS("The pool name \"") + name + wxS("\" holds characters the tables cannot store.");
         if (bytes.size() > kIdentifierBytes)
-            return "The pool name \"" + name + "\" is longer than 64 characters.";
+            return wxS("The pool name \"") + name + wxS("\" is longer than 64 characters.");
         if (bytes.find('\0') != std::string::npos || bytes.back() == ' ')
-            return "The pool name \"" + name + "\" cannot be a column name.";
+            return wxS("The pool name \"") + name + wxS("\" cannot be a column name.");
         if (!taken.insert(name.Lower()).second)
-            return "The pool name \"" + name + "\" is used twice (letter case does not count).";
+            return wxS("The pool name \"") + name + wxS("\" is used twice (letter case does not count).");
     }
     return wxString();
 }

@@ -118,6 +118,24 @@ TEST_F(MercenaryFileTest, NegativeValuesUnknownUnitsAndProvincesAndEntryOrder)
               pools->MercenaryFileBytes());
 }
 
+TEST_F(MercenaryFileTest, LongNamesAreWrittenWhole)
+{
+    // Names far longer than a usual line, around a file of several pieces.
+    const std::string longType(300, 't');
+    const std::string longProvince(70000, 'p');
+    unitNames.Add(UnitName{77, "Long", longType});
+    provinces.Add(longProvince, Colour(9, 9, 9));
+    Pool* far = AddPool("Far", {3});
+    for (int i = 0; i < 2000; ++i)
+        Offer(far, i % 2 ? 77 : 41, MercValues{}, MercValues{});
+    std::string expected = kHeader + "pool Far\r\n\tregions " + longProvince;
+    for (int i = 0; i < 2000; ++i)
+        expected += "\r\n\tunit " + (i % 2 ? longType : std::string("T")) +
+                    ",\t\t\t exp 0 cost 0 replenish 0.000000 - 0.000000 max 0 initial 0";
+    expected += "\r\n\r\n";
+    EXPECT_EQ(expected, pools->MercenaryFileBytes());
+}
+
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
     std::vector<std::string> names;
