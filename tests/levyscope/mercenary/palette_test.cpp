@@ -11,7 +11,7 @@ namespace {
 
 const Colour kBlue(76, 126, 240);
 
-// The pool palette of the pools' own documentation, for N pools none selected.
+// The pool palette for N pools in list order, none selected.
 struct PoolPaletteCase {
     int pools;
     std::vector<Colour> colours;
