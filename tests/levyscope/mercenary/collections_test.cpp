@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "levyscope/data/province_list.h"
+#include "levyscope/mercenary/map_clicks.h"
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/mercenary/pool_list.h"
 
@@ -200,7 +201,9 @@ TEST_F(CollectionsTest, LeftClickSelectsTheFirstPoolOfTheProvince)
     };
     const Click clicks[] = {{3, true, "B"}, {2, true, "A"}, {-1, false, "A"}, {9, false, "A"}, {1, true, "A"}};
     for (const auto& click : clicks) {
-        EXPECT_EQ(click.selects, pools->SelectPoolOfRegion(click.province)) << click.province;
+        wxString name = "untouched";
+        EXPECT_EQ(click.selects, SelectPoolAt(*pools, click.province, name)) << click.province;
+        EXPECT_EQ(click.selects ? wxString(click.selectedAfter) : wxString("untouched"), name);
         EXPECT_EQ(click.selectedAfter, SelectedPool()) << click.province;
     }
 }
@@ -209,36 +212,29 @@ TEST_F(CollectionsTest, LeftClickSelectsTheFirstPoolOfTheProvince)
 // keep provinces exclusive to one pool.
 TEST_F(CollectionsTest, RightClicksInThePoolViewToggleAndMoveProvinces)
 {
-    // What the map does on a right click in the pool view.
-    auto rightClick = [this](int32_t province) {
-        wxString name;
-        if (!pools->SelectedPoolName(name) || province == -1)
-            return;
-        if (pools->SelectedHasRegion(province))
-            pools->RemoveRegionFromSelected(province);
-        else
-            pools->AddRegionExclusive(province);
-    };
-
-    rightClick(5); // no pool selected: nothing
-    for (const char* name : {"A", "B", "C"})
-        EXPECT_FALSE(pools->Find(name)->HasRegion(5));
+    wxString name;
+    EXPECT_FALSE(TogglePoolRegionAt(*pools, 5, name)); // no pool selected: nothing
+    for (const char* pool : {"A", "B", "C"})
+        EXPECT_FALSE(pools->Find(pool)->HasRegion(5));
 
     ASSERT_TRUE(pools->Select("C"));
     // Province 2 lies in A and B: adding it to C takes it out of both.
-    rightClick(2);
+    EXPECT_TRUE(TogglePoolRegionAt(*pools, 2, name));
+    EXPECT_EQ("C", name);
     EXPECT_EQ((RegionList{1}), pools->Find("A")->Regions());
     EXPECT_EQ((RegionList{3}), pools->Find("B")->Regions());
     EXPECT_EQ((RegionList{2}), pools->Find("C")->Regions());
     // Clicking it again takes it out of C.
-    rightClick(2);
+    EXPECT_TRUE(TogglePoolRegionAt(*pools, 2, name));
     EXPECT_TRUE(pools->Find("C")->Regions().empty());
-    rightClick(-1); // outside every province
+    // Outside every province: nothing changes, but the click still counts.
+    EXPECT_TRUE(TogglePoolRegionAt(*pools, -1, name));
     EXPECT_TRUE(pools->Find("C")->Regions().empty());
 
     // Moving from A to B: appended at the end of B.
     ASSERT_TRUE(pools->Select("B"));
-    rightClick(1);
+    EXPECT_TRUE(TogglePoolRegionAt(*pools, 1, name));
+    EXPECT_EQ("B", name);
     EXPECT_EQ((RegionList{3, 1}), pools->Find("B")->Regions());
     EXPECT_TRUE(pools->Find("A")->Regions().empty());
 }
@@ -255,22 +251,23 @@ TEST_F(CollectionsTest, AddRegionExclusiveOfAHeldProvinceChangesNothing)
 // an entry of the selected mercenary to it.
 TEST_F(CollectionsTest, RightClicksInTheMercenaryViewAddEntries)
 {
-    auto rightClick = [this](int32_t province) -> int32_t {
-        wxString pool, mercenary;
-        if (!pools->SelectPoolOfRegion(province) || !pools->SelectedPoolName(pool) ||
-            !mercenaries->SelectedName(mercenary))
-            return -2; // nothing happens
-        return mercenaries->AddSelectedToPool(pool);
-    };
+    wxString name;
+    EXPECT_FALSE(OfferSelectedMercenaryAt(*mercenaries, 1, name)); // no mercenary selected
+    EXPECT_EQ("A", SelectedPool()); // the pool was selected all the same
+    EXPECT_TRUE(pools->Find("A")->Entries().empty());
 
-    EXPECT_EQ(-2, rightClick(1)); // no mercenary selected
     ASSERT_TRUE(mercenaries->Select("Archers"));
-    const int32_t first = rightClick(3);
-    EXPECT_EQ(first + 1, rightClick(3)); // a second entry in the same pool
-    EXPECT_EQ(-2, rightClick(42));       // a province of no pool
+    const int32_t first = PeekNextEntryId();
+    EXPECT_TRUE(OfferSelectedMercenaryAt(*mercenaries, 3, name));
+    EXPECT_EQ("Archers", name);
+    EXPECT_TRUE(OfferSelectedMercenaryAt(*mercenaries, 3, name)); // a second entry in the same pool
+    EXPECT_FALSE(OfferSelectedMercenaryAt(*mercenaries, 42, name)); // a province of no pool
+    EXPECT_FALSE(OfferSelectedMercenaryAt(*mercenaries, -1, name));
     EXPECT_EQ("B", SelectedPool());
     Mercenary* archers = mercenaries->Find("Archers");
     ASSERT_EQ(2u, archers->Entries().size());
+    EXPECT_EQ(first, archers->Entries()[0]->Id());
+    EXPECT_EQ(first + 1, archers->Entries()[1]->Id());
     for (const PoolEntry* entry : archers->Entries()) {
         EXPECT_EQ("B", entry->PoolName());
         EXPECT_EQ(MercValues(), entry->Values());
