@@ -29,25 +29,24 @@ bool TableSwap::Stage(const std::string& table, const TableContent& content)
     staged_.erase(std::remove(staged_.begin(), staged_.end(), table), staged_.end());
     const std::string staging = QuoteIdentifier(StagingName(table));
 
-    // Leftovers of an export that ended abnormally.
-    db.Query("DROP TABLE IF EXISTS " + staging + ", " + QuoteIdentifier(PreviousName(table)));
-
-    std::string create = "CREATE TABLE " + staging + " (";
+    // Statements go in groups where the order allows it: every statement is
+    // a round trip, and a ping before each, while the table is being written.
+    // The server stops a group at its first failing statement.
+    //
+    // First the leftovers of an export that ended abnormally, then the new
+    // table. InnoDB: the transaction is real, and a table without a key is
+    // read back in the order its rows were inserted (the hidden row id).
+    std::string begin = "DROP TABLE IF EXISTS " + staging + ", " + QuoteIdentifier(PreviousName(table)) +
+                        "; CREATE TABLE " + staging + " (";
     for (size_t c = 0; c < content.columns.size(); ++c) {
         if (c)
-            create += ", ";
-        create += QuoteIdentifier(content.columns[c].name) + ' ' + content.columns[c].type;
+            begin += ", ";
+        begin += QuoteIdentifier(content.columns[c].name) + ' ' + content.columns[c].type;
     }
-    // InnoDB: the transaction below is real, and a table without a key is
-    // read back in the order its rows were inserted (the hidden row id).
-    create += ") ENGINE=InnoDB";
-    if (!db.Query(create))
-        return false;
+    begin += ") ENGINE=InnoDB; START TRANSACTION";
     staged_.push_back(table);
-
-    if (!Fill(staging, content)) {
-        db.Query("ROLLBACK");
-        db.Query("DROP TABLE IF EXISTS " + staging);
+    if (!db.Query(begin) || !Fill(staging, content)) {
+        db.Query("ROLLBACK; DROP TABLE IF EXISTS " + staging);
         staged_.pop_back();
         return false;
     }
@@ -65,8 +64,6 @@ bool TableSwap::Fill(const std::string& staging, const TableContent& content)
     }
     head += ") VALUES ";
 
-    if (!db.Query("START TRANSACTION"))
-        return false;
     std::string statement;
     statement.reserve(kStatementBytes + 4096);
     for (size_t r = 0; r < content.rows.size();) {
@@ -80,12 +77,11 @@ bool TableSwap::Fill(const std::string& staging, const TableContent& content)
         if (!db.Query(statement))
             return false;
     }
-    if (!db.Query("COMMIT"))
-        return false;
 
     // A connection that dropped and came back in the middle would have lost
-    // the open transaction without any statement failing.
-    if (!db.Query("SELECT COUNT(*) FROM " + staging))
+    // the open transaction without any statement failing: the rows are
+    // counted inside the transaction before it is committed.
+    if (!db.Query("SELECT COUNT(*) FROM " + staging + "; COMMIT"))
         return false;
     unsigned rows = 0, columns = 0;
     const auto count = db.FetchStrings(0, rows, columns);
