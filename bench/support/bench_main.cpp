@@ -1,6 +1,6 @@
 // Shared benchmark main: runs the registered benchmarks (five repetitions
-// each unless the command line says otherwise), then prints each ratio goal
-// from the medians measured in this run.
+// each, interleaved, unless the command line says otherwise), then prints
+// each ratio goal from the medians measured in this run.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -57,6 +57,14 @@ int main(int argc, char** argv)
         args.push_back(repetitions.data());
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
     args.push_back(aggregatesOnly.data());
+    // Repetitions of different benchmarks take turns, so a benchmark and its
+    // baseline see the same load on a shared machine.
+    bool hasInterleaving = false;
+    for (int i = 1; i < argc; ++i)
+        hasInterleaving |= std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    if (!hasInterleaving)
+        args.push_back(interleaving.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))

@@ -21,24 +21,49 @@ constexpr size_t kFlushThreshold = 1 << 16;
 bool BinaryReader::Open(const wxString& path)
 {
     open_ = false;
-    bytes_.clear();
+    bytes_.reset();
     position_ = 0;
-    FILE* file = std::fopen(NativePath(path).c_str(), "rb");
-    if (!file)
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    char chunk[1 << 16];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes_.append(chunk, got);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    open_ = ok;
-    return ok;
+    // A regular file is read straight into a buffer of its size; whatever
+    // else there is (a pipe, a file that grew meanwhile) comes in chunks.
+    std::string bytes;
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.resize(static_cast<size_t>(info.st_size));
+    size_t used = 0;
+    bool ok = true;
+    for (;;) {
+        ssize_t n;
+        if (used < bytes.size()) {
+            n = ::read(fd, &bytes[used], bytes.size() - used);
+        } else {
+            char chunk[1 << 16];
+            n = ::read(fd, chunk, sizeof chunk);
+            if (n > 0)
+                bytes.append(chunk, static_cast<size_t>(n));
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        used += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(used);
+    if (!ok)
+        return false;
+    bytes_ = std::make_shared<std::string>(std::move(bytes));
+    open_ = true;
+    return true;
 }
 
 void BinaryReader::OpenBytes(std::string bytes)
 {
-    bytes_ = std::move(bytes);
+    bytes_ = std::make_shared<std::string>(std::move(bytes));
     position_ = 0;
     open_ = true;
 }
@@ -47,9 +72,28 @@ bool BinaryReader::Read(void* out, size_t length)
 {
     if (!open_ || Remaining() < length)
         return false;
-    std::memcpy(out, bytes_.data() + position_, length);
+    std::memcpy(out, bytes_->data() + position_, length);
     position_ += length;
     return true;
+}
+
+const char* BinaryReader::Take(size_t length)
+{
+    if (!open_ || Remaining() < length)
+        return nullptr;
+    const char* start = bytes_->data() + position_;
+    position_ += length;
+    return start;
+}
+
+std::shared_ptr<uint8_t> BinaryReader::TakeShared(size_t length)
+{
+    if (!open_ || Remaining() < length)
+        return nullptr;
+    auto* start = reinterpret_cast<uint8_t*>(&(*bytes_)[position_]);
+    position_ += length;
+    // Shares ownership of the whole buffer and points at these bytes.
+    return std::shared_ptr<uint8_t>(bytes_, start);
 }
 
 bool BinaryReader::ReadU8(uint8_t& value)
@@ -70,7 +114,7 @@ bool BinaryReader::ReadField(size_t width, std::string& out)
 {
     if (!open_ || Remaining() < width)
         return false;
-    const char* start = bytes_.data() + position_;
+    const char* start = bytes_->data() + position_;
     const void* zero = std::memchr(start, 0, width);
     out.assign(start, zero ? static_cast<const char*>(zero) - start : width);
     position_ += width;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/string.h>
@@ -23,15 +24,22 @@ public:
     bool IsOpen() const { return open_; }
 
     bool Read(void* out, size_t length);
+    // The next length bytes where they lie (valid while the reader keeps
+    // this file), moving past them; nullptr when fewer remain.
+    const char* Take(size_t length);
+    // The same bytes as a writable block that stays valid for as long as the
+    // answer lives: it points into the file's buffer and keeps it alive, so
+    // large files of small records are taken apart without a copy each.
+    std::shared_ptr<uint8_t> TakeShared(size_t length);
     bool ReadU8(uint8_t& value);
     bool ReadU16(uint16_t& value);
     // A name field of the given width: its bytes up to the first zero byte.
     bool ReadField(size_t width, std::string& out);
 
-    size_t Remaining() const { return bytes_.size() - position_; }
+    size_t Remaining() const { return bytes_ ? bytes_->size() - position_ : 0; }
 
 private:
-    std::string bytes_;
+    std::shared_ptr<std::string> bytes_;
     size_t position_ = 0;
     bool open_ = false;
 };

@@ -145,19 +145,40 @@ std::optional<StringTable> Database::FetchStrings(int slot, unsigned& rows, unsi
     }
     rows = static_cast<unsigned>(mysql_num_rows(result_));
     columns = mysql_num_fields(result_);
-    StringTable table(rows, std::vector<std::string>(columns));
+    // Unit tables bring hundreds of thousands of tiny cells: each row is
+    // built once, cell by cell, from the lengths the client already knows.
+    StringTable table;
+    table.reserve(rows);
     if (!resultFetched_) {
         for (unsigned r = 0; r < rows; ++r) {
             MYSQL_ROW row = mysql_fetch_row(result_);
-            if (!row)
+            const unsigned long* lengths = row ? mysql_fetch_lengths(result_) : nullptr;
+            if (!row || !lengths)
                 break;
+            std::vector<std::string>& cells = table.emplace_back();
+            cells.reserve(columns);
             for (unsigned c = 0; c < columns; ++c) {
-                if (row[c])
-                    table[r][c] = row[c]; // up to the first zero byte
+                const char* cell = row[c];
+                if (!cell) {
+                    cells.emplace_back();
+                    continue;
+                }
+                // Up to the first zero byte; most cells are a byte or two.
+                size_t length = lengths[c];
+                if (length <= 16) {
+                    size_t used = 0;
+                    while (used < length && cell[used])
+                        ++used;
+                    length = used;
+                } else if (const void* zero = std::memchr(cell, 0, length)) {
+                    length = static_cast<size_t>(static_cast<const char*>(zero) - cell);
+                }
+                cells.emplace_back(cell, length);
             }
         }
         resultFetched_ = true;
     }
+    table.resize(rows, std::vector<std::string>(columns));
     return table;
 }
 

@@ -2,10 +2,18 @@
 
 wxString BytesToText(const char* bytes, size_t length)
 {
-    std::wstring wide(length, L'\0');
+    // Short texts (names, cells) are widened on the stack, so the string
+    // allocates only its own storage.
+    wchar_t local[128];
+    std::wstring wide;
+    wchar_t* out = local;
+    if (length > sizeof local / sizeof local[0]) {
+        wide.resize(length);
+        out = &wide[0];
+    }
     for (size_t i = 0; i < length; ++i)
-        wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
-    return wxString(wide);
+        out[i] = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
+    return wxString(out, length);
 }
 
 wxString BytesToText(const std::string& bytes)

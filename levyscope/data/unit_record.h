@@ -1,0 +1,110 @@
+#pragma once
+// One unit of one faction: its name, EDU number, MIC complex and level, and
+// one flag per province index saying whether the faction can recruit it there.
+//
+// Records are values, but their flags are shared: a copy refers to the same
+// flag array as its source, so a change made through one copy (a map click,
+// the condition check, a propagated unit) shows in all of them. Only a new
+// unit, FromRow, ReadFromFile and SetFlags give a record an array of its own;
+// the array lives as long as any record refers to it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+class AtomicFileWriter;
+class BinaryReader;
+
+class UnitRecord {
+public:
+    using FlagArray = std::vector<uint8_t>;
+
+    // A record with only a name: no flags, not modified.
+    explicit UnitRecord(const wxString& name = wxString());
+    // A unit made by editing: flagCount flags, all 0, modified.
+    UnitRecord(const wxString& name, unsigned flagCount);
+
+    const wxString& Name() const
+    {
+        if (fileName_)
+            TakeNameFromFile();
+        return name_;
+    }
+    void SetName(const wxString& name)
+    {
+        name_ = name;
+        fileName_.reset();
+    }
+    int Edu() const { return edu_; }
+    void SetEdu(int edu) { edu_ = edu; }
+    int MicLevel() const { return micLevel_; }
+    void SetMicLevel(int level) { micLevel_ = level; }
+    int MicComplex() const { return micComplex_; }
+    void SetMicComplex(int complex) { micComplex_ = complex; }
+    bool IsModified() const { return modified_; }
+    void SetModified(bool modified) { modified_ = modified; }
+
+    unsigned FlagCount() const { return flagCount_; }
+    // The flag bytes (FlagCount() of them); nullptr for a record without flags.
+    const uint8_t* Flags() const { return flagCount_ ? flags_.get() : nullptr; }
+    // Gives the record a new array of its own (for building data in code).
+    void SetFlags(FlagArray flags);
+    // True when both records look at the same flag array.
+    bool SharesFlagsWith(const UnitRecord& other) const { return flags_ && flags_ == other.flags_; }
+
+    // Flips the flag when index < FlagCount (marking the record modified) and
+    // answers the new flag; else answers 0 and changes nothing.
+    uint8_t ToggleFlag(unsigned index);
+    uint8_t FlagAt(unsigned index) const;
+    unsigned RecruitableCount() const;
+
+    // MIC level as the condition check reads it: levels above 10 count ten
+    // less, so 10 stays 10 and 13 counts as 3 (compared unsigned).
+    int ConditionLevel() const;
+    // MIC level as the filters read it: levels above 9 count ten less, so 10
+    // counts as 0 (compared unsigned).
+    unsigned FilterLevel() const;
+
+    wxString MicLevelText() const;
+    wxString MicComplexText() const;
+
+    // Fills EDU, MIC complex, MIC level and the flags from a row of a unit
+    // table: columns 1-3 are the numbers, each later column j sets the flag of
+    // the province columnMap[j] maps it to (-1: none) to 1 when its text is
+    // exactly "1". The name and the modified mark are left alone. A row is
+    // never read beyond its own cells or the column count, and cells beyond
+    // the map are unmapped. Always answers true.
+    bool FromRow(const std::vector<std::string>& row, unsigned columnCount,
+                 const std::vector<int>& columnMap);
+
+    // "name TAB" and "Yes TAB" / "No TAB" per flag; empty when not modified.
+    wxString ExportLine() const;
+
+    // One unit record of the unit data file. Writing refuses (false, nothing
+    // written) a record whose flag count does not fit its count byte (0 or
+    // more than 255), since the reader rejects 0 and a larger count would be
+    // cut and leave the rest of the file unreadable.
+    bool WriteToFile(AtomicFileWriter& out) const;
+    bool ReadFromFile(BinaryReader& in);
+
+    static constexpr size_t kNameWidth = 64;
+    static constexpr unsigned kMaxFileFlags = 255;
+
+private:
+    void TakeNameFromFile() const;
+
+    // A record read from the unit data file keeps its name as the file's
+    // bytes until the name is first asked for, so a file of thousands of
+    // units loads without first making thousands of strings.
+    mutable wxString name_;
+    mutable std::shared_ptr<uint8_t> fileName_;
+    uint8_t fileNameLength_ = 0;
+    int edu_ = 0;
+    int micLevel_ = 0;
+    int micComplex_ = 0;
+    std::shared_ptr<uint8_t> flags_;
+    unsigned flagCount_ = 0;
+    bool modified_ = false;
+};

@@ -1,0 +1,196 @@
+#include "data_files.h"
+
+#include "levyscope/data/faction_table.h"
+#include "levyscope/data/faction_unit_list.h"
+#include "levyscope/data/government.h"
+#include "levyscope/data/province_list.h"
+#include "levyscope/db/database.h"
+#include "levyscope/db/text.h"
+
+namespace {
+
+wxString Path(const std::string& path)
+{
+    return wxString::FromUTF8(path);
+}
+
+// A single-quoted SQL string literal (the escapes the server reads in its
+// default mode).
+std::string Literal(const std::string& value)
+{
+    std::string out = "'";
+    for (char c : value) {
+        switch (c) {
+        case '\0': out += "\\0"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        case '\'': out += "\\'"; break;
+        case '"': out += "\\\""; break;
+        case '\032': out += "\\Z"; break;
+        default: out += c; break;
+        }
+    }
+    return out + "'";
+}
+
+// Rows go in batches so no statement outgrows the server's packet limit.
+constexpr size_t kRowsPerInsert = 100;
+
+class InsertWriter {
+public:
+    InsertWriter(std::string& sql, const std::string& table) : sql_(sql), table_(table) {}
+    ~InsertWriter() { Close(); }
+    void Row(const std::string& values)
+    {
+        if (rows_ == kRowsPerInsert)
+            Close();
+        sql_ += rows_ == 0 ? "INSERT INTO " + QuoteIdentifier(table_) + " VALUES\n(" : ",\n(";
+        sql_ += values;
+        sql_ += ")";
+        ++rows_;
+    }
+
+private:
+    void Close()
+    {
+        if (rows_ > 0)
+            sql_ += ";\n";
+        rows_ = 0;
+    }
+    std::string& sql_;
+    std::string table_;
+    size_t rows_ = 0;
+};
+
+void CreateTable(std::string& sql, const std::string& table, const std::string& columns)
+{
+    sql += "\nDROP TABLE IF EXISTS " + QuoteIdentifier(table) + ";\n";
+    sql += "CREATE TABLE " + QuoteIdentifier(table) + " (\n" + columns +
+           "\n) ENGINE=InnoDB DEFAULT CHARSET=latin1;\n";
+}
+
+} // namespace
+
+bool WriteLocalFiles(const DemoWorld& world, const std::string& folder, std::string& error)
+{
+    ProvinceList provinces;
+    for (const DemoProvince& province : world.provinces)
+        provinces.Add(BytesToText(province.name), province.colour);
+
+    FactionTable factions;
+    for (const DemoFaction& faction : world.factions)
+        factions.Add(BytesToText(faction.name), BytesToText(faction.key));
+
+    GovernmentList governments(provinces, factions);
+    for (const DemoFaction& faction : world.factions) {
+        Government government(BytesToText(faction.key));
+        government.SetBytes(faction.government);
+        governments.Add(government);
+    }
+
+    FactionUnitLists lists;
+    for (const DemoFaction& faction : world.factions) {
+        lists.push_back(std::make_unique<FactionUnitList>(BytesToText(faction.name), faction.key));
+        for (const DemoUnit& unit : faction.units) {
+            const DemoUnitType& type = world.TypeOf(unit);
+            UnitRecord record(BytesToText(type.name));
+            record.SetEdu(type.edu);
+            record.SetMicComplex(type.complex);
+            record.SetMicLevel(type.level);
+            record.SetFlags(unit.flags);
+            lists.back()->Append(record);
+        }
+    }
+
+    const std::string data = folder + "/Data/";
+    if (!provinces.SaveToFile(Path(data + "province.pd")))
+        error = "Could not write " + data + "province.pd";
+    else if (!factions.SaveToFile(Path(data + "factions.fd")))
+        error = "Could not write " + data + "factions.fd";
+    else if (!governments.SaveToFile(Path(data + "gov.gd")))
+        error = "Could not write " + data + "gov.gd";
+    else if (!SaveUnitFile(Path(data + "unit.ud"), lists))
+        error = "Could not write " + data + "unit.ud";
+    return error.empty();
+}
+
+std::string SqlScript(const DemoWorld& world)
+{
+    std::string sql;
+    sql += "-- Levyscope demo data, seed " + std::to_string(world.options.seed) + ": " +
+           std::to_string(world.provinces.size()) + " provinces, " +
+           std::to_string(world.factions.size()) + " factions, " +
+           std::to_string(world.options.units) + " units per faction.\n";
+    sql += "-- Names are ISO-8859-1 bytes. Tables have no keys, so rows come back in the\n"
+           "-- order written here, which is the order of the local data files.\n";
+    sql += "SET NAMES latin1;\n";
+
+    CreateTable(sql, "factions", "  `key` VARCHAR(32) NOT NULL,\n  `name` VARCHAR(32) NOT NULL");
+    {
+        InsertWriter insert(sql, "factions");
+        for (const DemoFaction& faction : world.factions)
+            insert.Row(Literal(faction.key) + ", " + Literal(faction.name));
+    }
+
+    CreateTable(sql, "province",
+                "  `name` VARCHAR(64) NOT NULL,\n  `red` INT NOT NULL,\n  `green` INT NOT NULL,\n"
+                "  `blue` INT NOT NULL");
+    {
+        InsertWriter insert(sql, "province");
+        for (const DemoProvince& p : world.provinces)
+            insert.Row(Literal(p.name) + ", " + std::to_string(p.colour.red) + ", " +
+                       std::to_string(p.colour.green) + ", " + std::to_string(p.colour.blue));
+    }
+
+    std::string provinceColumns;
+    for (const DemoProvince& p : world.provinces)
+        provinceColumns += ",\n  " + QuoteIdentifier(p.name) + " VARCHAR(2) NOT NULL DEFAULT ''";
+
+    CreateTable(sql, "governments", "  `government` VARCHAR(32) NOT NULL" + provinceColumns);
+    {
+        InsertWriter insert(sql, "governments");
+        for (const DemoFaction& faction : world.factions) {
+            std::string values = Literal(faction.key);
+            for (uint8_t byte : faction.government)
+                values += byte == 'H' ? ", 'H'" : byte == 'E' ? ", 'E'" : ", ''";
+            insert.Row(values);
+        }
+    }
+
+    std::string flagColumns;
+    for (const DemoProvince& p : world.provinces)
+        flagColumns += ",\n  " + QuoteIdentifier(p.name) + " CHAR(1) NOT NULL DEFAULT '0'";
+    for (const DemoFaction& faction : world.factions) {
+        CreateTable(sql, faction.key,
+                    "  `UNIT_NAME` VARCHAR(64) NOT NULL,\n  `EDU` INT NOT NULL,\n"
+                    "  `MIC_C` INT NOT NULL,\n  `MIC` INT NOT NULL" + flagColumns);
+        InsertWriter insert(sql, faction.key);
+        for (const DemoUnit& unit : faction.units) {
+            const DemoUnitType& type = world.TypeOf(unit);
+            std::string values = Literal(type.name) + ", " + std::to_string(type.edu) + ", " +
+                                 std::to_string(type.complex) + ", " + std::to_string(type.level);
+            for (uint8_t flag : unit.flags)
+                values += flag ? ", '1'" : ", '0'";
+            insert.Row(values);
+        }
+    }
+
+    CreateTable(sql, "unitnames",
+                "  `id` INT NOT NULL,\n  `name` VARCHAR(64) NOT NULL,\n  `type` VARCHAR(64) NOT NULL");
+    {
+        InsertWriter insert(sql, "unitnames");
+        for (const DemoUnitType& type : world.types)
+            insert.Row(std::to_string(type.edu) + ", " + Literal(type.name) + ", " +
+                       Literal(type.typeName));
+    }
+
+    CreateTable(sql, "versionControl",
+                "  `user` VARCHAR(64) NOT NULL DEFAULT '',\n  `version` VARCHAR(32) NOT NULL DEFAULT '0'");
+    sql += "INSERT INTO `versionControl` VALUES ('', '0');\n";
+
+    CreateTable(sql, "REDIRECT",
+                "  `host` VARCHAR(255) NOT NULL,\n  `database` VARCHAR(255) NOT NULL,\n"
+                "  `user` VARCHAR(255) NOT NULL,\n  `password` VARCHAR(255) NOT NULL");
+    return sql;
+}
