@@ -4,9 +4,10 @@
 // holds the names, lines ending in CR LF.
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "levyscope/data/binary_file.h"
 #include "levyscope/data/province_list.h"
@@ -89,7 +90,7 @@ private:
 
     const UnitNameList* unitNames_;
     std::vector<Entry> slots_;
-    std::vector<std::string> names_;
+    std::deque<std::string> names_; // answers stay valid as names are added
     size_t mask_ = 0;
 };
 
