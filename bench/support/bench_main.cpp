@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 #include "ratio_goals.h"
 
@@ -20,6 +21,10 @@ namespace {
 // of every benchmark, in seconds.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: their codes would otherwise run into the
+    // first ratio line and hide it from scripts/bench's grep.
+    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     std::map<std::string, double> seconds;
     bool anyError = false;
 

@@ -49,10 +49,13 @@ bool FactionTable::LoadFromDatabase()
 
 bool FactionTable::SaveToFile(const wxString& path) const
 {
+    // One count byte: more entries cannot be written without losing some.
+    if (entries_.size() > kMaxFileCount)
+        return false;
     AtomicFileWriter out;
     if (!out.Open(path))
         return false;
-    const size_t count = entries_.size() < kMaxFileCount ? entries_.size() : kMaxFileCount;
+    const size_t count = entries_.size();
     out.WriteU8(static_cast<uint8_t>(count));
     for (size_t i = 0; i < count; ++i) {
         out.WriteField(TextToBytes(entries_[i].key), kFieldWidth);

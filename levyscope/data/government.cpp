@@ -216,5 +216,5 @@ void GovernmentList::ShowOnMap(const wxString& factionName, bool homeland, bool 
                                bool other) const
 {
     if (map_)
-        map_(Highlights(factionName, homeland, expansion, other));
+        map_->HighlightProvinces(Highlights(factionName, homeland, expansion, other));
 }

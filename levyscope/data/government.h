@@ -5,13 +5,13 @@
 // from "Data/gov.gd" or table `governments` and read-only afterwards.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include <wx/string.h>
 
 #include "levyscope/data/colour.h"
+#include "levyscope/data/map_view.h"
 #include "levyscope/data/province_highlight.h"
 
 class AtomicFileWriter;
@@ -75,9 +75,6 @@ public:
     static constexpr Colour kExpansionColour{79, 255, 0};
     static constexpr Colour kOtherColour{179, 157, 156};
 
-    // Whatever draws a highlight list on the campaign map.
-    using MapTarget = std::function<void(const HighlightList&)>;
-
     GovernmentList(const ProvinceList& provinces, const FactionTable& factions);
     GovernmentList(const GovernmentList&) = delete;
     GovernmentList& operator=(const GovernmentList&) = delete;
@@ -100,8 +97,8 @@ public:
 
     // The map is set once it is loaded; until then there is nothing to show
     // on and Highlights answers an empty list.
-    void SetMap(MapTarget map) { map_ = std::move(map); }
-    bool HasMap() const { return static_cast<bool>(map_); }
+    void SetMap(MapView* map) { map_ = map; }
+    bool HasMap() const { return map_ != nullptr; }
 
     // The asked-for blocks, in this order: homeland provinces, expansion
     // provinces, the others, each ascending and in its own colour.
@@ -115,6 +112,6 @@ public:
 private:
     const ProvinceList& provinces_;
     const FactionTable& factions_;
-    MapTarget map_;
+    MapView* map_ = nullptr;
     std::vector<std::unique_ptr<Government>> governments_;
 };

@@ -81,12 +81,14 @@ bool ProvinceList::LoadFromDatabase()
 
 bool ProvinceList::SaveToFile(const wxString& path) const
 {
+    // The count is one byte: a longer list cannot be written without losing
+    // provinces, so it is refused and the old file stays.
+    if (names_.size() > kMaxFileCount)
+        return false;
     AtomicFileWriter out;
     if (!out.Open(path))
         return false;
-    // The count is one byte: a list beyond it is written up to what the
-    // count can say, so the count and the records always agree.
-    const size_t count = names_.size() < kMaxFileCount ? names_.size() : kMaxFileCount;
+    const size_t count = names_.size();
     out.WriteU8(static_cast<uint8_t>(count));
     for (size_t i = 0; i < count; ++i) {
         out.WriteField(TextToBytes(names_[i]), kNameWidth);

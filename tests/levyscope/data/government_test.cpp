@@ -179,8 +179,13 @@ TEST_F(GovernmentListTest, HighlightsComeInHomelandExpansionOtherBlocks)
 
     // No map yet: nothing to show on.
     EXPECT_TRUE(list_.Highlights(wxS("Rome"), true, true, true).empty());
-    std::vector<HighlightList> shown;
-    list_.SetMap([&shown](const HighlightList& l) { shown.push_back(l); });
+    struct RecordingMap : MapView {
+        std::vector<HighlightList> shown;
+        void HighlightColours(const std::vector<Colour>&, const Colour&) override { ADD_FAILURE(); }
+        void HighlightProvinces(const HighlightList& l) override { shown.push_back(l); }
+    } map;
+    list_.SetMap(&map);
+    auto& shown = map.shown;
 
     const struct { bool homeland, expansion, other; HighlightList expected; } cases[] = {
         {true, true, true, {{h, 0}, {h, 6}, {e, 1}, {e, 4}, {o, 2}, {o, 3}, {o, 5}}},

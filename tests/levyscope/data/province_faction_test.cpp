@@ -105,6 +105,23 @@ TEST(ProvinceLookups, ExactFirstMatchAndOutOfRange)
     }
 }
 
+TEST(LocalFiles, MoreEntriesThanTheCountByteCanSayAreRefusedAndTheOldFileStays)
+{
+    TempDir dir;
+    ProvinceList provinces;
+    FactionTable factions;
+    for (int i = 0; i < 256; ++i) {
+        provinces.Add(wxString::Format("P%d", i), Colour(1, 2, 3));
+        factions.Add(wxString::Format("F%d", i), wxString::Format("k%d", i));
+    }
+    TempDir::WriteFile(dir / "province.pd", "old");
+    TempDir::WriteFile(dir / "factions.fd", "old");
+    EXPECT_FALSE(provinces.SaveToFile(dir / "province.pd"));
+    EXPECT_FALSE(factions.SaveToFile(dir / "factions.fd"));
+    EXPECT_EQ("old", TempDir::ReadFile(dir / "province.pd"));
+    EXPECT_EQ("old", TempDir::ReadFile(dir / "factions.fd"));
+}
+
 TEST(ProvinceFile, SaveIntoAMissingFolderFailsAndKeepsNothing)
 {
     TempDir dir;

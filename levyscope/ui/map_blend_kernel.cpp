@@ -1,0 +1,254 @@
+#include "levyscope/ui/map_blend_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MAP_BLEND_X86 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+inline uint8_t BlendByLine(uint8_t a, const ChannelLine& c)
+{
+    const uint16_t shifted = static_cast<uint16_t>(a + c.shift);
+    return static_cast<uint8_t>(static_cast<uint16_t>((uint32_t(shifted) * c.slope >> 16) + c.bias));
+}
+
+// The inverse of an odd number modulo 2^16 (Newton's iteration doubles the
+// correct low bits each step).
+uint32_t InverseOfOdd(uint32_t odd)
+{
+    uint32_t x = odd;
+    for (int i = 0; i < 4; ++i)
+        x *= 2 - odd * x;
+    return x & 0xFFFF;
+}
+
+} // namespace
+
+bool FitChannelLine(const uint8_t row[256], double transparency, ChannelLine& line)
+{
+    if (!(transparency >= 0.0 && transparency <= 1.0))
+        return false;  // above 1 the rows are clamped, which no line follows
+    // Wanted: row[a] = row[0] + ((a * slope + offset) >> 16). The slope lies
+    // within a few 1/65536 of the transparency; for each candidate the
+    // offsets that keep every entry in place form one interval.
+    const long base = row[0];
+    const long centre = std::lround(transparency * 65536.0);
+    for (long slope = centre - 8; slope <= centre + 8; ++slope) {
+        if (slope < 1 || slope > 65535)
+            continue;
+        long low = 0, high = 65535;
+        for (int a = 0; a < 256 && low <= high; ++a) {
+            const long value = row[a] - base;
+            low = std::max(low, value * 65536 - a * slope);
+            high = std::min(high, (value + 1) * 65536 - 1 - a * slope);
+        }
+        // The offset is folded into the multiply: shift * slope must leave
+        // the offset in the low 16 bits, and what it carries above them is
+        // taken off again through the bias. Solve shift * slope = offset
+        // modulo 2^16 through the inverse of slope's odd part.
+        const int twos = __builtin_ctz(static_cast<unsigned>(slope));
+        const uint32_t modulus = 65536u >> twos;
+        const uint32_t inverse = InverseOfOdd(static_cast<uint32_t>(slope) >> twos) & (modulus - 1);
+        for (long offset = low; offset <= high && offset < low + 256; ++offset) {
+            if (offset & ((1L << twos) - 1))
+                continue;
+            const uint32_t shift = (static_cast<uint32_t>(offset >> twos) * inverse) & (modulus - 1);
+            if (shift > 65535 - 255)
+                continue;  // a + shift must stay within 16 bits
+            const uint32_t carried =
+                static_cast<uint32_t>((uint64_t(shift) * uint64_t(slope) - uint64_t(offset)) >> 16);
+            ChannelLine candidate;
+            candidate.shift = static_cast<uint16_t>(shift);
+            candidate.slope = static_cast<uint16_t>(slope);
+            candidate.bias = static_cast<uint16_t>(base - carried);
+            bool exact = true;
+            for (int a = 0; a < 256 && exact; ++a)
+                exact = BlendByLine(static_cast<uint8_t>(a), candidate) == row[a];
+            if (exact) {
+                line = candidate;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void PrepareRgbLines(const ChannelLine& red, const ChannelLine& green, const ChannelLine& blue,
+                     RgbLines& lines)
+{
+    lines.channel[0] = red;
+    lines.channel[1] = green;
+    lines.channel[2] = blue;
+    for (int phase = 0; phase < 3; ++phase) {
+        for (int lane = 0; lane < 16; ++lane) {
+            const ChannelLine& c = lines.channel[(lane + phase) % 3];
+            lines.shift[phase][lane] = c.shift;
+            lines.slope[phase][lane] = c.slope;
+            lines.bias[phase][lane] = c.bias;
+        }
+    }
+}
+
+namespace {
+
+// What the vector loops leave over: whole pixels, one by one.
+void BlendPixelsByLines(const uint8_t* source, uint8_t* target, size_t from, size_t bytes,
+                        const RgbLines& lines)
+{
+    for (size_t i = from; i + 3 <= bytes; i += 3) {
+        target[i] = BlendByLine(source[i], lines.channel[0]);
+        target[i + 1] = BlendByLine(source[i + 1], lines.channel[1]);
+        target[i + 2] = BlendByLine(source[i + 2], lines.channel[2]);
+    }
+}
+
+#if MAP_BLEND_X86
+
+// SSE2, which every x86-64 processor has: 16 pixels (48 bytes) per step.
+// Byte j of a step is channel j % 3, so its six groups of eight bytes start
+// at phases 0, 2, 1, 0, 2, 1.
+struct Phase128 {
+    __m128i shift, slope, bias;
+};
+
+inline __m128i BlendLanes128(__m128i a, const Phase128& p)
+{
+    return _mm_add_epi16(_mm_mulhi_epu16(_mm_add_epi16(a, p.shift), p.slope), p.bias);
+}
+
+// Both vector loops answer how many bytes they blended.
+size_t BlendSse2(const uint8_t* source, uint8_t* target, size_t bytes, size_t limit,
+                 const RgbLines& lines)
+{
+    Phase128 phase[3];
+    for (int p = 0; p < 3; ++p) {
+        phase[p].shift = _mm_load_si128(reinterpret_cast<const __m128i*>(lines.shift[p]));
+        phase[p].slope = _mm_load_si128(reinterpret_cast<const __m128i*>(lines.slope[p]));
+        phase[p].bias = _mm_load_si128(reinterpret_cast<const __m128i*>(lines.bias[p]));
+    }
+    const __m128i zero = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i < bytes && i + 48 <= limit; i += 48) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + 16));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i + 32));
+        const __m128i r0 = _mm_packus_epi16(BlendLanes128(_mm_unpacklo_epi8(v0, zero), phase[0]),
+                                            BlendLanes128(_mm_unpackhi_epi8(v0, zero), phase[2]));
+        const __m128i r1 = _mm_packus_epi16(BlendLanes128(_mm_unpacklo_epi8(v1, zero), phase[1]),
+                                            BlendLanes128(_mm_unpackhi_epi8(v1, zero), phase[0]));
+        const __m128i r2 = _mm_packus_epi16(BlendLanes128(_mm_unpacklo_epi8(v2, zero), phase[2]),
+                                            BlendLanes128(_mm_unpackhi_epi8(v2, zero), phase[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), r0);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i + 16), r1);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i + 32), r2);
+    }
+    return i;
+}
+
+// AVX2, where the processor has it: 32 pixels (96 bytes) per step, in six
+// groups of sixteen bytes at phases 0, 1, 2, 0, 1, 2.
+struct Phase256 {
+    __m256i shift, slope, bias;
+};
+
+__attribute__((target("avx2"))) inline __m256i BlendLanes256(const uint8_t* bytes, const Phase256& p)
+{
+    const __m256i a = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)));
+    return _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(a, p.shift), p.slope), p.bias);
+}
+
+// Packs two groups of sixteen lanes back into 32 bytes in order.
+__attribute__((target("avx2"))) inline __m256i Narrow(__m256i first, __m256i second)
+{
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+}
+
+__attribute__((target("avx2"))) size_t BlendAvx2(const uint8_t* source, uint8_t* target,
+                                                 size_t bytes, size_t limit, const RgbLines& lines)
+{
+    Phase256 phase[3];
+    for (int p = 0; p < 3; ++p) {
+        phase[p].shift = _mm256_load_si256(reinterpret_cast<const __m256i*>(lines.shift[p]));
+        phase[p].slope = _mm256_load_si256(reinterpret_cast<const __m256i*>(lines.slope[p]));
+        phase[p].bias = _mm256_load_si256(reinterpret_cast<const __m256i*>(lines.bias[p]));
+    }
+    size_t i = 0;
+    for (; i < bytes && i + 96 <= limit; i += 96) {
+        const uint8_t* s = source + i;
+        const __m256i r0 = BlendLanes256(s, phase[0]);
+        const __m256i r1 = BlendLanes256(s + 16, phase[1]);
+        const __m256i r2 = BlendLanes256(s + 32, phase[2]);
+        const __m256i r3 = BlendLanes256(s + 48, phase[0]);
+        const __m256i r4 = BlendLanes256(s + 64, phase[1]);
+        const __m256i r5 = BlendLanes256(s + 80, phase[2]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), Narrow(r0, r1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i + 32), Narrow(r2, r3));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i + 64), Narrow(r4, r5));
+    }
+    return i;
+}
+
+void BlendRunSse2(const uint8_t* source, uint8_t* target, size_t pixels, size_t slack,
+                  const RgbLines& lines)
+{
+    const size_t bytes = pixels * 3;
+    const size_t done = BlendSse2(source, target, bytes, bytes + slack, lines);
+    BlendPixelsByLines(source, target, done, bytes, lines);
+}
+
+__attribute__((target("avx2"))) void BlendRunAvx2(const uint8_t* source, uint8_t* target,
+                                                  size_t pixels, size_t slack,
+                                                  const RgbLines& lines)
+{
+    const size_t bytes = pixels * 3;
+    size_t done = BlendAvx2(source, target, bytes, bytes + slack, lines);
+    if (done < bytes)
+        done += BlendSse2(source + done, target + done, bytes - done, bytes + slack - done, lines);
+    BlendPixelsByLines(source, target, done, bytes, lines);
+}
+
+#endif
+
+void BlendRunPlain(const uint8_t* source, uint8_t* target, size_t pixels, size_t,
+                   const RgbLines& lines)
+{
+    BlendPixelsByLines(source, target, 0, pixels * 3, lines);
+}
+
+} // namespace
+
+BlendRunFunction BlendRunFor(BlendLoop loop)
+{
+    switch (loop) {
+    case BlendLoop::Plain:
+        return BlendRunPlain;
+#if MAP_BLEND_X86
+    case BlendLoop::Sse2:
+        return BlendRunSse2;
+    case BlendLoop::Avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") ? BlendRunAvx2 : nullptr;
+#else
+    case BlendLoop::Sse2:
+    case BlendLoop::Avx2:
+        return nullptr;
+#endif
+    }
+    return nullptr;
+}
+
+BlendRunFunction FastestBlendRun()
+{
+    static const BlendRunFunction fastest = [] {
+        for (BlendLoop loop : {BlendLoop::Avx2, BlendLoop::Sse2}) {
+            if (BlendRunFunction function = BlendRunFor(loop))
+                return function;
+        }
+        return BlendRunFor(BlendLoop::Plain);
+    }();
+    return fastest;
+}

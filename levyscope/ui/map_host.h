@@ -1,0 +1,41 @@
+#pragma once
+// What the campaign map needs of the window that holds it: which view the
+// View menu has selected, the status bar and the map gauge, the province
+// selection and shortcut handlers, and the event handler that receives the
+// map's selection events. The main window implements it; tests put a small
+// recording host in its place.
+
+#include <wx/string.h>
+
+class wxEvtHandler;
+class wxKeyEvent;
+
+// The radio items of the View menu that decide what a click on the map does.
+constexpr int kUnitViewItem = 1052;
+constexpr int kMercenaryViewItem = 1053;
+constexpr int kPoolViewItem = 1057;
+
+class MapHost {
+public:
+    virtual ~MapHost() = default;
+
+    // Whether the View menu's radio item with this id is the selected one.
+    virtual bool IsViewSelected(int itemId) const = 0;
+
+    // Field 0 takes general messages (the count of a colouring), field 1 the
+    // selection on the map.
+    virtual void SetMapStatus(int field, const wxString& text) = 0;
+
+    // The gauge "MapGauge" in the status bar (0 to 100).
+    virtual void SetMapGauge(int value) = 0;
+
+    // A left click in the unit view picked this province (empty: none).
+    virtual void OnProvinceSelected(const wxString& name) = 0;
+
+    // Keys pressed over the map go to the main window's shortcuts.
+    virtual void OnKeyUp(wxKeyEvent& event) = 0;
+
+    // Receives the map's command events; they are processed synchronously,
+    // so the handler has run when the sending click handler goes on.
+    virtual wxEvtHandler* MapEventTarget() = 0;
+};

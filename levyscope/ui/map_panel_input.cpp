@@ -1,0 +1,59 @@
+// The map's mouse and key handling: picking on clicks, panning with the
+// middle button, and handing keys to the main window's shortcuts.
+#include <algorithm>
+#include <wx/event.h>
+
+#include "levyscope/ui/map_host.h"
+#include "levyscope/ui/map_panel.h"
+
+wxPoint MapPanel::PicturePoint(const wxMouseEvent& event) const
+{
+    // The window position plus the scroll offset in pixels.
+    return CalcUnscrolledPosition(event.GetPosition());
+}
+
+void MapPanel::OnLeftUp(wxMouseEvent& event)
+{
+    if (!host_)
+        return;
+    const wxPoint point = PicturePoint(event);
+    if (host_->IsViewSelected(kUnitViewItem))
+        host_->OnProvinceSelected(
+            ProvinceNameAt(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y)));
+}
+
+void MapPanel::OnRightUp(wxMouseEvent& event)
+{
+    if (!editMode_ || !host_)
+        return;
+    const wxPoint point = PicturePoint(event);
+    const int province = ProvinceAt(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+    if (host_->IsViewSelected(kUnitViewItem))
+        ToggleUnitProvince(province);
+}
+
+void MapPanel::ToggleUnitProvince(int province)
+{
+    // The unit catalog toggles the province here.
+}
+
+void MapPanel::OnMotion(wxMouseEvent& event)
+{
+    const wxPoint position = event.GetPosition();
+    if (event.MiddleIsDown()) {
+        // Half a 10-pixel unit per pixel of travel, truncated toward zero per
+        // event, so a slow drag of single pixels does not move the view.
+        int unitsX = 0, unitsY = 0;
+        GetViewStart(&unitsX, &unitsY);
+        // Scroll() reads -1 as "leave as is": never hand it a negative.
+        Scroll(std::max(0, unitsX + (position.x - lastMotion_.x) / 2),
+               std::max(0, unitsY + (position.y - lastMotion_.y) / 2));
+    }
+    lastMotion_ = position;
+}
+
+void MapPanel::OnKeyDown(wxKeyEvent& event)
+{
+    if (host_)
+        host_->OnKeyUp(event);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Runcard's one place for turning bytes into the toolkit's strings and back.
+//
+// Single-byte text (the element data file) maps each byte to the character
+// with the same code (ISO-8859-1) and back, so no byte is ever lost or
+// changed; a character beyond U+00FF has no byte and becomes '?'.
+//
+// Text files that users write themselves (files changed by "ReplaceText",
+// the registry file) are read as UTF-8 when they are valid UTF-8 and as
+// ISO-8859-1 otherwise; writing back in the same encoding gives the same
+// bytes for every character that was read.
+
+#include <string>
+#include <wx/string.h>
+
+namespace runcard {
+
+wxString BytesToText(const char* bytes, size_t length);
+wxString BytesToText(const std::string& bytes);
+std::string TextToBytes(const wxString& text);
+// The same, appended to bytes already there.
+void AppendTextBytes(const wxString& text, std::string* bytes);
+
+enum class TextEncoding { Latin1, Utf8, Utf16LE };
+
+// Utf16LE only for bytes that begin with its byte-order mark (kept as the
+// text's first character U+FEFF, as a UTF-8 one is).
+wxString DecodeTextFile(const std::string& bytes, TextEncoding* encoding);
+// False when a character cannot be written in the encoding (beyond U+00FF
+// for Latin1).
+bool EncodeTextFile(const wxString& text, TextEncoding encoding, std::string* bytes);
+
+} // namespace runcard
