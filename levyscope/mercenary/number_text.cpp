@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <locale.h>
 
 #include "levyscope/db/cell.h"
@@ -61,12 +62,24 @@ size_t DecimalPrefix(std::string_view text)
     return i;
 }
 
-// strtod in the "C" locale, whatever the process's locale is. Only called on
-// text that DecimalPrefix accepted.
+// The value of text that DecimalPrefix accepted, independent of the
+// process's locale. from_chars takes neither white space nor a plus sign, and
+// leaves out-of-range values to strtod in the "C" locale, which answers them
+// with an infinity or zero of the right sign.
 double DecimalValue(std::string_view number)
 {
+    size_t start = 0;
+    while (start < number.size() && IsSpace(number[start]))
+        ++start;
+    if (start < number.size() && number[start] == '+')
+        ++start;
+    double value = 0.0;
+    const auto result =
+        std::from_chars(number.data() + start, number.data() + number.size(), value);
+    if (result.ec == std::errc())
+        return value;
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    std::string text(number);
+    const std::string text(number);
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 

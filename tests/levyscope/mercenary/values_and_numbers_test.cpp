@@ -154,7 +154,7 @@ TEST(NumberTextTest, LeadingFloatIsDecimalTextOnly)
         {".5", 0.5f},      {"5.", 5.0f},        {"1e2", 100.0f},   {"1e", 1.0f},
         {"1,2,3", 1.2f},   {"abc", 0.0f},       {"", 0.0f},        {"nan", 0.0f},
         {"inf", 0.0f},     {"-infinity", 0.0f}, {"0x1p3", 0.0f},   {"1e999", FLT_MAX},
-        {"-1e39", -FLT_MAX}, {"1e-999", 0.0f},
+        {"-1e39", -FLT_MAX}, {"1e-999", 0.0f},   {"+.5e1", 5.0f},   {"-7.e-1x", -0.7f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value, ReadLeadingFloat(c.cell)) << c.cell;
