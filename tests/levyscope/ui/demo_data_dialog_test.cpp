@@ -1,6 +1,7 @@
 // The province data dialog over the generated demo data: the units of the
 // demo unit file recruitable in a province, their rows, and every row's card
 // from the demo's card folder.
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -2,7 +2,9 @@
 // sorting by column clicks, copying with the C key, the card area, unit
 // cards from files, and the close box that only hides it. Also its picture
 // panel's scrolling.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -2,6 +2,7 @@
 // box's text, caption and icon per kind, answered as a user would, and a
 // real progress dialog that moves, hides at its end and closes with its
 // reporter.
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
