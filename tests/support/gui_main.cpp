@@ -23,10 +23,14 @@ public:
     bool OnInit() override { return true; }
 };
 
+int g_realModalRuns = 0;
+
 class FallbackModalHook : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (g_realModalRuns > 0)
+            return wxID_NONE;
         ADD_FAILURE() << "A modal dialog nobody expected was shown: \""
                       << dialog->GetTitle().utf8_string() << "\"; it was cancelled.";
         return wxID_CANCEL;
@@ -86,6 +90,16 @@ void SendCommand(wxWindow* window, wxEventType type, int intValue, const wxStrin
     event.SetString(text);
     window->ProcessWindowEvent(event);
     PumpEvents();
+}
+
+RealModalRuns::RealModalRuns()
+{
+    ++g_realModalRuns;
+}
+
+RealModalRuns::~RealModalRuns()
+{
+    --g_realModalRuns;
 }
 
 void DestroyTopLevelWindows()

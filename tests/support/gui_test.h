@@ -27,4 +27,16 @@ void SendCommand(wxWindow* window, wxEventType type, int intValue = 0,
 // Destroys every top-level window that is still there and pumps.
 void DestroyTopLevelWindows();
 
+// While an object of this class lives, a modal dialog that no wxTEST_DIALOG
+// answers runs its real modal loop instead of being cancelled, for tests of
+// how a dialog ends its own modal run. The test must end the run itself (for
+// example from a CallAfter) and should arm a timer that ends it on failure.
+class RealModalRuns {
+public:
+    RealModalRuns();
+    ~RealModalRuns();
+    RealModalRuns(const RealModalRuns&) = delete;
+    RealModalRuns& operator=(const RealModalRuns&) = delete;
+};
+
 } // namespace guitest
