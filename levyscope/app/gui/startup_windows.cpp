@@ -4,8 +4,8 @@
 #include <wx/toplevel.h>
 
 #include "levyscope/app/gui/main_frame_hook.h"
-#include "levyscope/app/gui/toolkit_user_interface.h"
 #include "levyscope/app/startup.h"
+#include "levyscope/ui/wx_user_interface.h"
 
 void DestroyWindowNow(wxWindow* window)
 {
@@ -30,7 +30,10 @@ void DestroyStartupWindows()
 bool StartLevyscope(const wxArrayString& args, const wxString& settingsPath,
                     const StartupFrameFactory& createFrame)
 {
-    InstallToolkitUserInterface();
+    // The model's messages and progress go through the toolkit's dialogs for
+    // the rest of the run.
+    static WxUserInterface ui;
+    SetCurrentUi(&ui);
     if (RunStartup(args, settingsPath, createFrame))
         return true;
     // A failed start-up never shows a window; what a failed load left open

@@ -10,7 +10,7 @@
 #include "gui_test.h"
 #include "levyscope/app/gui/main_frame_hook.h"
 #include "levyscope/app/gui/startup_windows.h"
-#include "levyscope/app/gui/toolkit_user_interface.h"
+#include "levyscope/data/user_interface.h"
 #include "tests/levyscope/app/startup_test_support.h"
 
 namespace {
@@ -218,29 +218,6 @@ TEST_F(StartupWindowsTest, FailedConnectionShowsAPlainBox)
     EXPECT_EQ("ERROR!", Utf8(box.caption));
     EXPECT_FALSE(box.style & (wxICON_ERROR | wxICON_WARNING));
     EXPECT_EQ(0, g_log.constructed);
-}
-
-TEST_F(StartupWindowsTest, MessageKindsReachTheBox)
-{
-    struct Case {
-        MessageKind kind;
-        long icon;  // 0: none asked for
-    };
-    const Case cases[] = {{MessageKind::Error, wxICON_ERROR},
-                          {MessageKind::Warning, wxICON_WARNING},
-                          {MessageKind::Information, wxICON_INFORMATION}};
-    ToolkitUserInterface ui;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.icon);
-        ShownBox box;
-        wxTEST_DIALOG(ui.ShowMessage(wxS("Data Exported Sucessfully."), wxS("Done."), c.kind),
-                      ExpectMessageBox(&box));
-        ASSERT_TRUE(box.shown);
-        EXPECT_EQ("Data Exported Sucessfully.", Utf8(box.text));
-        EXPECT_EQ("Done.", Utf8(box.caption));
-        EXPECT_EQ(c.icon, box.style & (wxICON_ERROR | wxICON_WARNING | wxICON_INFORMATION));
-        EXPECT_TRUE(box.style & wxOK);
-    }
 }
 
 } // namespace
