@@ -1,0 +1,3 @@
+#include "levyscope/app/gui/levyscope_app.h"
+
+wxIMPLEMENT_APP(LevyscopeApp);
