@@ -1,0 +1,495 @@
+// The main window under Xvfb over a tiny world whose every province's place
+// is known: the menus as the switches leave them, loading with missing
+// pictures and files, the faction, unit and filter choices, a click on the
+// map, the views, sizing and the keyboard shortcuts.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "tests/levyscope/ui/dialog_fixtures.h"
+#include "frame_fixtures.h"
+#include "gui_test.h"
+#include "levyscope/app/gui/main_frame_hook.h"
+#include "levyscope/app/gui/startup_windows.h"
+#include "levyscope/data/unit_catalog.h"
+#include "levyscope/data/user_interface.h"
+#include "levyscope/ui/about_dialog.h"
+#include "levyscope/ui/color_legend_dialog.h"
+#include "levyscope/ui/main_frame.h"
+#include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/province_data_dialog.h"
+#include "levyscope/ui/unit_details_dialog.h"
+#include "temp_dir.h"
+#include "tests/levyscope/app/startup_test_support.h"
+
+using namespace frametest;
+using F = LevyscopeFrame;
+
+namespace {
+
+std::vector<std::string> Items(const wxComboBox* combo)
+{
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        items.push_back(Utf8(combo->GetString(i)));
+    return items;
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { TinyWorld::Write(folder_.path()); }
+    void TearDown() override { guitest::DestroyTopLevelWindows(); }
+
+    TempDir folder_;
+    dialogtest::WorkingFolder inFolder_{folder_.path()};
+};
+
+// What the menus allow right after loading and in and out of Edit Mode, for
+// each pair of the switch -edit and the mercenary system (and read-only).
+TEST_F(MainFrameTest, MenuStatesFollowTheEditSwitchAndTheMercenarySystem)
+{
+    struct Case {
+        bool edit;
+        bool mercenaries;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, false}, {true, true, true},
+    };
+    const int alwaysEnabled[] = {F::ID_SAVE_AS,        F::ID_EXIT,         F::ID_ZOOM_OUT,  F::ID_CLEAR_MAP,
+                                 F::ID_REGENERATE_MAP, F::ID_SHOW_GOVERNMENT, F::ID_LEGEND,
+                                 F::ID_PROVINCE_DETAILS, F::ID_UNIT_DETAILS, F::ID_ABOUT, F::ID_UNIT_VIEW};
+    const int mercenaryItems[] = {F::ID_MERCENARY_DETAILS, F::ID_POOL_DETAILS, F::ID_MERCENARIES_VIEW,
+                                  F::ID_MERCENARIES_INFO, F::ID_POOLS_VIEW};
+    const int editCommands[] = {F::ID_ADD_NEW_UNIT, F::ID_PROPAGATE, F::ID_CHECK_CONDITIONS, F::ID_EXPORT_CHANGES};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "edit " << c.edit << ", mercenaries " << c.mercenaries << ", read-only "
+                                        << c.readOnly);
+        LevyscopeFrame* frame = LoadedFrame(c.edit, true, c.mercenaries);
+        if (c.readOnly)
+            frame->SetReadOnly(true);
+        wxMenuBar* menus = frame->GetMenuBar();
+
+        EXPECT_EQ(c.edit, menus->IsEnabled(F::ID_EDIT_MODE));
+        EXPECT_FALSE(menus->IsChecked(F::ID_EDIT_MODE));
+        for (int item : alwaysEnabled)
+            EXPECT_TRUE(menus->IsEnabled(item)) << item;
+        for (int item : mercenaryItems)
+            EXPECT_EQ(c.mercenaries, menus->IsEnabled(item)) << item;
+        for (int item : editCommands)
+            EXPECT_FALSE(menus->IsEnabled(item)) << item;
+        EXPECT_FALSE(menus->IsEnabled(F::ID_GENERATE_MERCENARY_FILE));
+        EXPECT_FALSE(menus->IsEnabled(F::ID_EXPORT_TO_DATABASE));
+        for (int item : {F::ID_ZOOM_OUT, F::ID_SHOW_HOMELAND, F::ID_SHOW_EXPANSION, F::ID_SHOW_OTHER,
+                         F::ID_ADD_NEW_UNIT})
+            EXPECT_FALSE(menus->IsChecked(item)) << item;
+        EXPECT_TRUE(menus->IsChecked(F::ID_UNIT_VIEW));
+        EXPECT_TRUE(menus->IsChecked(F::ID_TYPE_DISTRIBUTION));
+        EXPECT_FALSE(frame->MercenariesCombo()->IsShown());
+        EXPECT_FALSE(frame->PoolsCombo()->IsShown());
+        EXPECT_EQ(nullptr, frame->MercenaryModel());
+        EXPECT_EQ("0", Utf8(frame->DataVersion()));
+
+        if (c.edit) {
+            SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+            EXPECT_TRUE(frame->Map()->EditMode());
+            for (int item : editCommands)
+                EXPECT_TRUE(menus->IsEnabled(item)) << item;
+            EXPECT_EQ(c.mercenaries, menus->IsEnabled(F::ID_GENERATE_MERCENARY_FILE));
+            EXPECT_EQ(c.mercenaries && !c.readOnly, menus->IsEnabled(F::ID_EXPORT_TO_DATABASE));
+
+            SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+            EXPECT_TRUE(frame->NewUnitNameText()->IsShown());
+            SendCheckMenu(frame, F::ID_EDIT_MODE, false);
+            EXPECT_FALSE(frame->Map()->EditMode());
+            for (int item : editCommands)
+                EXPECT_FALSE(menus->IsEnabled(item)) << item;
+            EXPECT_FALSE(menus->IsChecked(F::ID_ADD_NEW_UNIT));
+            EXPECT_FALSE(menus->IsEnabled(F::ID_GENERATE_MERCENARY_FILE));
+            EXPECT_FALSE(menus->IsEnabled(F::ID_EXPORT_TO_DATABASE));
+            EXPECT_FALSE(frame->NewUnitNameText()->IsShown());
+            EXPECT_FALSE(frame->AddUnitButton()->IsShown());
+            EXPECT_FALSE(frame->NewUnitGroup()->IsShown());
+        }
+        guitest::DestroyTopLevelWindows();
+    }
+}
+
+// With the mercenary system on but its objects not built, every mercenary
+// item and event reaches nothing: no dialog, no change of the map.
+TEST_F(MainFrameTest, MercenaryCommandsActOnNothingWhileItsObjectsDoNotExist)
+{
+    LevyscopeFrame* frame = LoadedFrame(true, true, true);
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    const wxBitmap before = frame->Map()->ShownBitmap();
+    for (int item : {F::ID_TYPE_DISTRIBUTION, F::ID_MAX_DISTRIBUTION, F::ID_MERCENARY_DETAILS, F::ID_POOL_DETAILS,
+                     F::ID_GENERATE_MERCENARY_FILE, F::ID_EXPORT_TO_DATABASE})
+        SendMenu(frame, item);
+    for (int id : {0, 1, 2, 3, 4, 5, 2000, 2002, 2003}) {
+        wxCommandEvent event(wxEVT_COMBOBOX, id);
+        event.SetString(wxS("Some Pool"));
+        frame->ProcessWindowEvent(event);
+    }
+    guitest::PumpEvents();
+    EXPECT_TRUE(before.IsSameAs(frame->Map()->ShownBitmap()));
+
+    // The views still switch their controls; clicks on the map in them
+    // find no mercenary model and do nothing.
+    SendCheckMenu(frame, F::ID_POOLS_VIEW, true);
+    EXPECT_TRUE(frame->PoolsCombo()->IsShown());
+    EXPECT_FALSE(frame->FactionCombo()->IsShown());
+    ClickMap(frame, TinyWorld::kArdenaX, TinyWorld::kArdenaY);
+    ClickMap(frame, TinyWorld::kArdenaX, TinyWorld::kArdenaY, true);
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    EXPECT_TRUE(frame->MercenariesCombo()->IsShown());
+    EXPECT_FALSE(frame->PoolsCombo()->IsShown());
+    EXPECT_EQ(0u, frame->MercenariesCombo()->GetCount());
+    SendCheckMenu(frame, F::ID_UNIT_VIEW, true);
+    EXPECT_TRUE(frame->FactionCombo()->IsShown());
+    EXPECT_FALSE(frame->MercenariesCombo()->IsShown());
+    EXPECT_EQ("Province Selected:", StatusField(frame, 1));
+}
+
+TEST_F(MainFrameTest, ControlsStartAsLaidOut)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    EXPECT_EQ("Levyscope", Utf8(frame->GetTitle()));
+    EXPECT_EQ(wxSize(F::kMinWidth, F::kHeight), frame->GetMinSize());
+    EXPECT_TRUE(frame->GetIcon().IsOk());
+    EXPECT_EQ((std::vector<std::string>{"ALL", "1", "2", "3", "4", "5", "0"}), Items(frame->MicLevelCombo()));
+    EXPECT_EQ("ALL", Utf8(frame->MicLevelCombo()->GetValue()));
+    EXPECT_EQ(0u, frame->MicComplexCombo()->GetCount());
+    EXPECT_EQ(0u, frame->UnitCombo()->GetCount());
+    EXPECT_FALSE(frame->ExactMicLevelBox()->GetValue());
+    EXPECT_FALSE(frame->NewUnitNameText()->IsShown());
+    EXPECT_FALSE(frame->AddUnitButton()->IsShown());
+    EXPECT_FALSE(frame->NewUnitGroup()->IsShown());
+    EXPECT_EQ("", StatusField(frame, 0));
+    EXPECT_EQ("Province Selected:", StatusField(frame, 1));
+    EXPECT_EQ(0, frame->MapGauge()->GetValue());
+    EXPECT_EQ(100, frame->MapGauge()->GetRange());
+    for (wxTopLevelWindow* dialog : std::initializer_list<wxTopLevelWindow*>{
+             frame->ProvinceData(), frame->UnitDetails(), frame->Legend(), frame->About()})
+        EXPECT_FALSE(dialog->IsShown());
+    // The shown map is the plain picture at its full size.
+    EXPECT_EQ(wxSize(TinyWorld::kWidth, TinyWorld::kHeight), frame->Map()->ShownBitmap().GetSize());
+    // Local mode reads no unit names.
+    EXPECT_EQ(nullptr, frame->UnitNames());
+}
+
+TEST_F(MainFrameTest, FactionComboListsTheFactionsSortedByBytes)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    EXPECT_EQ((std::vector<std::string>{"Beta Empire", "Zeta Realm", "alpha league"}), Items(frame->FactionCombo()));
+    EXPECT_EQ(wxNOT_FOUND, frame->FactionCombo()->GetSelection());
+}
+
+TEST_F(MainFrameTest, ChoosingAFactionFillsTheFilterAndUnitBoxes)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    EXPECT_EQ((std::vector<std::string>{"ALL", "Native", "Regional", "1", "21", "31"}),
+              Items(frame->MicComplexCombo()));
+    EXPECT_EQ("ALL", Utf8(frame->MicComplexCombo()->GetValue()));
+    EXPECT_EQ((std::vector<std::string>{"ALL", "Archers", "Axemen", "Spearmen"}), Items(frame->UnitCombo()));
+    EXPECT_EQ(wxNOT_FOUND, frame->UnitCombo()->GetSelection());
+    EXPECT_EQ("Province Selected: ", StatusField(frame, 1));
+
+    // "Native" keeps complexes up to 12 or from 30 on; level 2 not exact
+    // keeps levels up to 2.
+    ChooseEntry(frame->MicComplexCombo(), wxS("Native"));
+    EXPECT_EQ((std::vector<std::string>{"ALL", "Axemen", "Spearmen"}), Items(frame->UnitCombo()));
+    ChooseEntry(frame->MicLevelCombo(), wxS("2"));
+    EXPECT_EQ((std::vector<std::string>{"ALL", "Spearmen"}), Items(frame->UnitCombo()));
+    frame->ExactMicLevelBox()->SetValue(true);
+    guitest::SendCommand(frame->ExactMicLevelBox(), wxEVT_CHECKBOX, 1);
+    EXPECT_EQ((std::vector<std::string>{"ALL"}), Items(frame->UnitCombo()));
+}
+
+// The status text of a left click on the map names the province and, for
+// the chosen faction, whether it is its homeland or expansion.
+TEST_F(MainFrameTest, ClickOnTheMapWritesTheProvinceIntoTheStatusBar)
+{
+    struct Case {
+        int x;
+        int y;
+        const char* status;
+        size_t units;  // Zeta Realm's units recruitable there
+    };
+    const Case cases[] = {
+        {TinyWorld::kArdenaX, TinyWorld::kArdenaY, "Province Selected: Ardena ( Homeland )", 2},
+        {TinyWorld::kBelmorX, TinyWorld::kBelmorY, "Province Selected: Belmor ( Expansion )", 2},
+        {TinyWorld::kDunholdX, TinyWorld::kDunholdY, "Province Selected: Dunhold", 1},
+        {TinyWorld::kNowhereX, TinyWorld::kNowhereY, "Province Selected: ", 0},
+    };
+    LevyscopeFrame* frame = LoadedFrame(false);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        ClickMap(frame, c.x, c.y);
+        EXPECT_EQ(c.status, StatusField(frame, 1));
+        ASSERT_NE(nullptr, frame->ProvinceData()->Units());
+        EXPECT_EQ(c.units, frame->ProvinceData()->Units()->size());
+    }
+
+    // Another faction: the same province is no longer its homeland, and a
+    // filter change refreshes the province's units without a new click.
+    ClickMap(frame, TinyWorld::kArdenaX, TinyWorld::kArdenaY);
+    ChooseEntry(frame->FactionCombo(), wxS("Beta Empire"));
+    EXPECT_EQ("Province Selected: Ardena", StatusField(frame, 1));
+    EXPECT_EQ(1u, frame->ProvinceData()->Units()->size());
+    ChooseEntry(frame->MicLevelCombo(), wxS("1"));
+    EXPECT_EQ(0u, frame->ProvinceData()->Units()->size());
+    ClickMap(frame, TinyWorld::kCorviaX, TinyWorld::kCorviaY);
+    EXPECT_EQ("Province Selected: Corvia ( Homeland )", StatusField(frame, 1));
+}
+
+TEST_F(MainFrameTest, ChoosingAUnitColoursItsProvincesAndAllCountsThem)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    const std::vector<unsigned char> plain = ShownPixels(frame);
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    EXPECT_EQ("2 Province should be marked.", StatusField(frame, 0));
+    EXPECT_NE(plain, ShownPixels(frame));
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(F::ID_EDIT_MODE));
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(F::ID_PROPAGATE));
+
+    // "ALL" while in Edit Mode leaves it without asking anything.
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+    ASSERT_TRUE(frame->AddUnitButton()->IsShown());
+    ChooseEntry(frame->UnitCombo(), wxS("ALL"));
+    EXPECT_EQ("4 Province should be marked.", StatusField(frame, 0));
+    wxMenuBar* menus = frame->GetMenuBar();
+    EXPECT_FALSE(menus->IsChecked(F::ID_EDIT_MODE));
+    EXPECT_FALSE(menus->IsEnabled(F::ID_EDIT_MODE));
+    EXPECT_FALSE(menus->IsChecked(F::ID_ADD_NEW_UNIT));
+    EXPECT_FALSE(menus->IsEnabled(F::ID_ADD_NEW_UNIT));
+    EXPECT_FALSE(menus->IsEnabled(F::ID_PROPAGATE));
+    EXPECT_FALSE(frame->AddUnitButton()->IsShown());
+    EXPECT_FALSE(frame->Map()->EditMode());
+
+    // "Clear Map" shows the plain picture again; "Regenerate Map" colours
+    // from the combo boxes.
+    const std::vector<unsigned char> counted = ShownPixels(frame);
+    SendMenu(frame, F::ID_CLEAR_MAP);
+    EXPECT_EQ(plain, ShownPixels(frame));
+    SendMenu(frame, F::ID_REGENERATE_MAP);
+    EXPECT_EQ(counted, ShownPixels(frame));
+
+    // Choosing a faction shows the plain map.
+    ChooseEntry(frame->FactionCombo(), wxS("Beta Empire"));
+    EXPECT_EQ(plain, ShownPixels(frame));
+}
+
+TEST_F(MainFrameTest, ZoomOutAndGovernmentUseTheMap)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    SendCheckMenu(frame, F::ID_ZOOM_OUT, true);
+    EXPECT_EQ(wxSize(TinyWorld::kWidth / 2, TinyWorld::kHeight / 2), frame->Map()->ShownBitmap().GetSize());
+    SendCheckMenu(frame, F::ID_ZOOM_OUT, false);
+    EXPECT_EQ(wxSize(TinyWorld::kWidth, TinyWorld::kHeight), frame->Map()->ShownBitmap().GetSize());
+
+    // The government items only take effect with "Show Government".
+    const std::vector<unsigned char> plain = ShownPixels(frame);
+    frame->GetMenuBar()->Check(F::ID_SHOW_HOMELAND, true);
+    SendMenu(frame, F::ID_SHOW_GOVERNMENT);
+    EXPECT_EQ("1 Province should be marked.", StatusField(frame, 0));
+    EXPECT_NE(plain, ShownPixels(frame));
+    frame->GetMenuBar()->Check(F::ID_SHOW_EXPANSION, true);
+    frame->GetMenuBar()->Check(F::ID_SHOW_OTHER, true);
+    SendMenu(frame, F::ID_SHOW_GOVERNMENT);
+    EXPECT_EQ("4 Province should be marked.", StatusField(frame, 0));
+}
+
+// A missing text overlay still gives a working map; a missing map picture
+// or data file ends start-up, reported, with no window left behind.
+TEST_F(MainFrameTest, MissingOverlayIsToleratedAndItsLoadSaysNothing)
+{
+    std::remove("maptext.png");
+    LogRecorder log;
+    LevyscopeFrame* frame = MakeFrame(false, true, false);
+    ASSERT_TRUE(frame->CreateControlsAndLoad());
+    frame->Show();
+    guitest::PumpEvents();
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Axemen"));
+    EXPECT_EQ("4 Province should be marked.", StatusField(frame, 0));
+    ClickMap(frame, TinyWorld::kArdenaX, TinyWorld::kArdenaY);
+    EXPECT_EQ("Province Selected: Ardena ( Homeland )", StatusField(frame, 1));
+}
+
+TEST_F(MainFrameTest, MissingPictureOrDataFileEndsStartUpWithoutAWindow)
+{
+    struct Case {
+        const char* file;
+        bool reported;  // the toolkit's log names the file
+    };
+    const Case cases[] = {
+        {"datamap.png", true},       {"showmap.png", true},   {"Data/factions.fd", false},
+        {"Data/province.pd", false}, {"Data/gov.gd", false},  {"Data/unit.ud", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TinyWorld::Write(folder_.path());
+        std::remove(c.file);
+        startuptest::ConfigHome home;
+        home.WriteSettings("uselocalfiles=true\n");
+        LogRecorder log;
+        EXPECT_FALSE(StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame));
+        // The frame and its progress dialog are gone before start-up answers.
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        if (c.reported) {
+            bool named = false;
+            for (const std::string& error : log.errors)
+                named = named || error.find(c.file) != std::string::npos;
+            EXPECT_TRUE(named) << (log.errors.empty() ? "nothing logged" : log.errors.front());
+        }
+        SetCurrentUi(nullptr);
+        guitest::PumpEvents();
+    }
+}
+
+TEST_F(MainFrameTest, LocalStartUpShowsTheLoadedFrameAsTopWindow)
+{
+    startuptest::ConfigHome home;
+    home.WriteSettings("uselocalfiles=true\nred=255\ngreen=0\nblue=0\ntransparency=0\n");
+    ASSERT_TRUE(StartLevyscope(startuptest::Args({"-local"}), home.SettingsPathText(), &CreateMainFrame));
+    SetCurrentUi(nullptr);
+    auto* frame = dynamic_cast<LevyscopeFrame*>(wxTheApp->GetTopWindow());
+    ASSERT_NE(nullptr, frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(frame->IsReadOnly());
+    EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(F::ID_EXPORT_TO_DATABASE));
+    EXPECT_EQ(0.0f, frame->Map()->Transparency());
+    EXPECT_EQ(Colour(255, 0, 0), frame->Catalog()->HighlightColour());
+    // Transparency 0 paints a chosen unit's provinces in the pure colour.
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    const wxImage shown = frame->Map()->ShownBitmap().ConvertToImage();
+    EXPECT_EQ(255, shown.GetRed(TinyWorld::kArdenaX, TinyWorld::kArdenaY));
+    EXPECT_EQ(0, shown.GetGreen(TinyWorld::kArdenaX, TinyWorld::kArdenaY));
+    EXPECT_NE(255, shown.GetRed(TinyWorld::kBelmorX, TinyWorld::kBelmorY));
+    wxTheApp->SetTopWindow(nullptr);
+}
+
+TEST_F(MainFrameTest, ResizingLaysOutTheMapAndMovesTheGauge)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    // (The smallest frame is 569 pixels high, so a client area of 500 is
+    // too small to ask for.)
+    frame->SetClientSize(1000, 600);
+    wxSizeEvent size(frame->GetSize(), frame->GetId());
+    size.SetEventObject(frame);
+    frame->ProcessWindowEvent(size);
+    guitest::PumpEvents();
+    ASSERT_EQ(wxSize(1000, 600), frame->GetClientSize());
+    EXPECT_EQ(wxPoint(8, 54), frame->Map()->GetPosition());
+    EXPECT_EQ(wxSize(990, 540), frame->Map()->GetSize());
+    EXPECT_EQ(wxSize(1000, 600), frame->BackgroundPanel()->GetClientSize());
+    EXPECT_EQ(static_cast<int>(0.75 * frame->GetSize().x), frame->MapGauge()->GetPosition().x);
+    EXPECT_EQ(2, frame->MapGauge()->GetPosition().y);
+}
+
+// Ctrl and a letter, either case; other keys and keys without Ctrl do
+// nothing.
+TEST_F(MainFrameTest, KeyboardShortcuts)
+{
+    LevyscopeFrame* frame = LoadedFrame(false);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    const wxBitmap coloured = frame->Map()->ShownBitmap();
+    const std::vector<unsigned char> colouredPixels = ShownPixels(frame);
+
+    for (int key : {int('X'), int('A'), int('E'), int('O'), int('x'), int(WXK_F1)})
+        PressKey(frame, key, true);
+    for (int key : {'C', 'L', 'P', 'R', 'S'})
+        PressKey(frame, key, false);
+    // Nothing was drawn again, nothing shown.
+    EXPECT_TRUE(coloured.IsSameAs(frame->Map()->ShownBitmap()));
+    EXPECT_FALSE(frame->Legend()->IsShown());
+    EXPECT_FALSE(frame->ProvinceData()->IsShown());
+    PressKey(frame, 'p', true);
+    EXPECT_TRUE(frame->ProvinceData()->IsShown());
+    PressKey(frame, 'L', true);
+    EXPECT_TRUE(frame->Legend()->IsShown());
+
+    PressKey(frame, 'c', true);
+    EXPECT_NE(colouredPixels, ShownPixels(frame));
+    PressKey(frame, 'R', true);
+    EXPECT_EQ(colouredPixels, ShownPixels(frame));
+
+    // Ctrl+S asks for a file; cancelled, nothing is written.
+    wxTEST_DIALOG(PressKey(frame, 'S', true), wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+}
+
+TEST_F(MainFrameTest, CommandsThatNeedAUnitOrOpenDialogs)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+
+    // Right after a refill no unit is chosen; "ALL" is none either.
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), ExpectMessage(&shown));
+    ChooseEntry(frame->UnitCombo(), wxS("ALL"));
+    wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"First select unit!", "First select unit!"}), shown.texts);
+    EXPECT_EQ("Message", shown.caption);
+
+    // Each check makes a dialog of its own.
+    const size_t before = wxTopLevelWindows.size();
+    SendMenu(frame, F::ID_CHECK_CONDITIONS);
+    SendMenu(frame, F::ID_CHECK_CONDITIONS);
+    EXPECT_EQ(before + 2, wxTopLevelWindows.size());
+
+    SendMenu(frame, F::ID_LEGEND);
+    EXPECT_TRUE(frame->Legend()->IsShown());
+    SendMenu(frame, F::ID_PROVINCE_DETAILS);
+    EXPECT_TRUE(frame->ProvinceData()->IsShown());
+    wxTEST_DIALOG(SendMenu(frame, F::ID_ABOUT), wxExpectDismissableModal<AboutDialog>(wxID_CANCEL));
+}
+
+TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+    EXPECT_TRUE(frame->NewUnitNameText()->IsShown());
+    EXPECT_TRUE(frame->NewUnitGroup()->IsShown());
+    EXPECT_TRUE(frame->AddUnitButton()->IsShown());
+
+    frame->NewUnitNameText()->ChangeValue(wxS("Pikemen"));
+    guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+    EXPECT_EQ("Pikemen", Utf8(frame->UnitCombo()->GetValue()));
+    EXPECT_EQ(frame->UnitCombo()->GetCount() - 1, static_cast<unsigned>(frame->UnitCombo()->GetSelection()));
+    EXPECT_EQ("", Utf8(frame->NewUnitNameText()->GetValue()));
+    EXPECT_EQ("0 Province should be marked.", StatusField(frame, 0));
+    EXPECT_EQ("Pikemen", Utf8(frame->UnitDetails()->UnitCombo()->GetValue()));
+    ASSERT_NE(nullptr, frame->Catalog()->FindUnit(wxS("Zeta Realm"), wxS("Pikemen")));
+
+    // A right click in Edit Mode makes it recruitable there.
+    ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true);
+    EXPECT_EQ(1u, frame->Catalog()->FindUnit(wxS("Zeta Realm"), wxS("Pikemen"))->RecruitableCount());
+
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, false);
+    EXPECT_FALSE(frame->NewUnitNameText()->IsShown());
+    EXPECT_FALSE(frame->AddUnitButton()->IsShown());
+}
+
+} // namespace
