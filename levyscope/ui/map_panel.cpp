@@ -46,11 +46,18 @@ void MapPanel::ShowImage(const wxImage& image)
     const int offsetX = unitsX * pixelsPerUnitX;
     const int offsetY = unitsY * pixelsPerUnitY;
 
-    shown_ = image.IsOk() ? wxBitmap(image) : wxBitmap();
+    const wxSize before = shownImage_.IsOk() ? shownImage_.GetSize() : wxSize();
+    shownImage_ = image.IsOk() ? image : wxImage();
+    shownBitmap_ = wxBitmap();
     const int width = image.IsOk() ? image.GetWidth() : 0;
     const int height = image.IsOk() ? image.GetHeight() : 0;
-    SetScrollbars(kScrollUnit, kScrollUnit, width / kScrollUnit, height / kScrollUnit,
-                  offsetX / kScrollUnit, offsetY / kScrollUnit);
+    // Scroll bars change only with the picture's size (the zoom); setting
+    // them again for every colouring costs the toolkit a layout pass.
+    if (!scrollbarsSet_ || before != wxSize(width, height)) {
+        SetScrollbars(kScrollUnit, kScrollUnit, width / kScrollUnit, height / kScrollUnit,
+                      offsetX / kScrollUnit, offsetY / kScrollUnit);
+        scrollbarsSet_ = true;
+    }
     Refresh();
 }
 
@@ -59,9 +66,22 @@ void MapPanel::ShowBaseMap()
     ShowImage(map_.BasePicture());
 }
 
+const wxBitmap& MapPanel::ShownBitmap() const
+{
+    if (!shownBitmap_.IsOk() && shownImage_.IsOk())
+        shownBitmap_ = wxBitmap(shownImage_);
+    return shownBitmap_;
+}
+
+void MapPanel::ReleaseShown()
+{
+    shownImage_ = wxImage();
+    shownBitmap_ = wxBitmap();
+}
+
 bool MapPanel::SaveAsJpeg(const wxString& path)
 {
-    if (!shown_.IsOk())
+    if (!shownImage_.IsOk())
         return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) {
         auto* handler = new wxJPEGHandler;
@@ -73,7 +93,7 @@ bool MapPanel::SaveAsJpeg(const wxString& path)
     // Encoded in memory first, so that the user's file is only replaced by
     // a complete picture.
     wxMemoryOutputStream encoded;
-    if (!shown_.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_JPEG))
+    if (!wxImage(shownImage_).SaveFile(encoded, wxBITMAP_TYPE_JPEG))
         return false;
     std::string bytes(encoded.GetSize(), '\0');
     encoded.CopyTo(bytes.data(), bytes.size());
@@ -108,6 +128,7 @@ void MapPanel::HighlightColours(const std::vector<Colour>& colours, const Colour
         host_->SetMapGauge(0);
         host_->SetMapGauge(10);
     }
+    ReleaseShown();
     ShowBlend(map_.BlendColours(colours, colour));
 }
 
@@ -124,6 +145,7 @@ void MapPanel::HighlightProvinces(const HighlightList& highlights)
         host_->SetMapGauge(0);
         host_->SetMapGauge(10);
     }
+    ReleaseShown();
     ShowBlend(map_.BlendProvinces(highlights));
 }
 
@@ -142,15 +164,25 @@ void MapPanel::ToggleZoom()
 
 void MapPanel::Render(wxDC& dc)
 {
-    if (!shown_.IsOk())
+    RenderArea(dc, wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
+}
+
+void MapPanel::RenderArea(wxDC& dc, const wxRect& area)
+{
+    if (!shownImage_.IsOk())
         return;
-    dc.DrawBitmap(shown_, 0, 0, false);
+    const int width = shownImage_.GetWidth();
+    const int height = shownImage_.GetHeight();
+    const wxRect picture(0, 0, width, height);
+    const wxRect part = area.Intersect(picture);
+    if (part == picture)
+        dc.DrawBitmap(ShownBitmap(), 0, 0, false);
+    else if (!part.IsEmpty())
+        dc.DrawBitmap(wxBitmap(shownImage_.GetSubImage(part)), part.x, part.y, false);
     const wxSize window = GetSize();
     const wxColour background = GetBackgroundColour();
     dc.SetPen(wxPen(background));
     dc.SetBrush(wxBrush(background));
-    const int width = shown_.GetWidth();
-    const int height = shown_.GetHeight();
     if (height < window.y)
         dc.DrawRectangle(0, height, window.x, window.y - height);
     if (width < window.x)
@@ -161,5 +193,6 @@ void MapPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     DoPrepareDC(dc);
-    Render(dc);
+    const wxRect damaged = GetUpdateRegion().GetBox();
+    RenderArea(dc, wxRect(CalcUnscrolledPosition(damaged.GetTopLeft()), damaged.GetSize()));
 }

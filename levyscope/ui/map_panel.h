@@ -73,9 +73,15 @@ public:
     void ToggleZoom();
     bool ZoomedOut() const { return map_.ZoomedOut(); }
 
-    const wxBitmap& ShownBitmap() const { return shown_; }
-    // Draws the shown bitmap and fills what it leaves of the window with the
-    // background colour; dc must be prepared for scrolling (DoPrepareDC).
+    // The picture on screen. Only the part in view is turned into a bitmap
+    // when the window paints: a whole 2500 x 1540 bitmap costs several
+    // times the blend that made the picture.
+    const wxImage& ShownImage() const { return shownImage_; }
+    // The whole picture as a bitmap, made when first asked for.
+    const wxBitmap& ShownBitmap() const;
+    // Draws the part of the picture in view and fills what it leaves of the
+    // window with the background colour; dc must be prepared for scrolling
+    // (DoPrepareDC).
     void Render(wxDC& dc);
 
 private:
@@ -88,13 +94,20 @@ private:
     // The pixel of the shown picture under a mouse event.
     wxPoint PicturePoint(const wxMouseEvent& event) const;
     void ShowBlend(const wxImage& blended);
+    // Lets go of the shown picture before a blend, so that the blend can
+    // write its result into the same pixels instead of fresh memory.
+    void ReleaseShown();
+    // Draws the part of the picture inside area (picture coordinates).
+    void RenderArea(wxDC& dc, const wxRect& area);
     void ShowCount(size_t count);
     void ToggleUnitProvince(int province);
     // A selection event to the main window, handled before this returns.
     void SendSelection(int id, const wxString& name);
 
     MapImage map_;
-    wxBitmap shown_;
+    wxImage shownImage_;
+    mutable wxBitmap shownBitmap_;
+    bool scrollbarsSet_ = false;
     bool editMode_ = false;
     MapHost* host_ = nullptr;
     UnitCatalog* unitCatalog_ = nullptr;

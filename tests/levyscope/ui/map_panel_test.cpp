@@ -414,6 +414,37 @@ TEST_F(MapPanelTest, PaintingFillsWhatThePictureLeavesWithTheBackground)
     }
 }
 
+// A picture larger than the window is painted from the part in view only;
+// what lands in the window must still be the picture's pixels at the scroll
+// position.
+TEST_F(MapPanelTest, PaintingAScrolledPictureShowsThePartInView)
+{
+    std::mt19937 random(5);
+    const wxImage picture = maptest::NoiseImage(random, 1200, 900);
+    panel_->ShowImage(picture);
+    panel_->Scroll(13, 21);
+    guitest::PumpEvents();
+    int unitsX = 0, unitsY = 0;
+    panel_->GetViewStart(&unitsX, &unitsY);
+    const wxPoint offset(unitsX * MapPanel::kScrollUnit, unitsY * MapPanel::kScrollUnit);
+    ASSERT_GT(offset.x, 0);
+    ASSERT_GT(offset.y, 0);
+    const wxSize size = panel_->GetClientSize();
+    ASSERT_LT(offset.x + size.x, picture.GetWidth());
+    wxBitmap canvas(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(canvas);
+        panel_->DoPrepareDC(dc);
+        panel_->Render(dc);
+    }
+    const wxImage painted = canvas.ConvertToImage();
+    for (const wxPoint p : {wxPoint(0, 0), wxPoint(size.x - 1, size.y - 1), wxPoint(size.x / 2, 7),
+                            wxPoint(3, size.y / 3)}) {
+        SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
+        EXPECT_TRUE(PixelAt(picture, p.x + offset.x, p.y + offset.y).SameRgb(PixelAt(painted, p.x, p.y)));
+    }
+}
+
 TEST_F(MapPanelTest, SaveAsJpegWritesWhatIsOnScreen)
 {
     TempDir dir;
