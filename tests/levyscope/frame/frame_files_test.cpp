@@ -8,6 +8,8 @@
 #include "tests/levyscope/ui/dialog_fixtures.h"
 #include "frame_fixtures.h"
 #include "gui_test.h"
+#include "levyscope/app/gui/main_frame_hook.h"
+#include "levyscope/app/gui/startup_windows.h"
 #include "levyscope/data/faction_table.h"
 #include "levyscope/data/government.h"
 #include "levyscope/data/province_list.h"
@@ -16,6 +18,7 @@
 #include "levyscope/ui/main_frame.h"
 #include "temp_dir.h"
 #include "test_database.h"
+#include "tests/levyscope/app/startup_test_support.h"
 #include "tests/levyscope/data/recording_ui.h"
 
 using namespace frametest;
@@ -160,12 +163,22 @@ std::vector<std::vector<unsigned char>> Colourings(LevyscopeFrame* frame)
     return pictures;
 }
 
+// The switch -dump at start-up, in database mode (a machine that has only
+// used the database has no Data folder yet).
 TEST_F(FrameDatabaseTest, DumpWritesTheFourFilesThatLocalModeLoadsToTheSameMap)
 {
-    LevyscopeFrame* fromDatabase = LoadedFrame(false, false, false);
+    startuptest::ConfigHome home;
+    home.WriteSettings("host=" + env_.host + "\ndatabase=" + dbName_ + "\nuser=" + env_.user +
+                       "\npwd=" + env_.password + "\n");
+    const bool started = StartLevyscope(startuptest::Args({"-dump"}), home.SettingsPathText(), &CreateMainFrame);
+    // Start-up put the toolkit's dialogs in place of the recording ones.
+    SetCurrentUi(&ui_);
+    ASSERT_TRUE(started);
+    auto* fromDatabase = dynamic_cast<LevyscopeFrame*>(wxTheApp->GetTopWindow());
+    wxTheApp->SetTopWindow(nullptr);
+    ASSERT_NE(nullptr, fromDatabase);
     ASSERT_NE(nullptr, fromDatabase->UnitNames());
     EXPECT_FALSE(fromDatabase->UnitNames()->Units().empty());
-    fromDatabase->SaveAllData();
     for (const char* file : {"Data/unit.ud", "Data/gov.gd", "Data/factions.fd", "Data/province.pd"})
         EXPECT_TRUE(Exists(folder_ / file)) << file;
     EXPECT_TRUE(ui_.messages.empty());

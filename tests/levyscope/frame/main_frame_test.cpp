@@ -493,3 +493,29 @@ TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)
 }
 
 } // namespace
+
+namespace {
+
+// "Exit" and the close box end the window without asking anything (no edit
+// lock is held), also in Edit Mode; a close cannot be vetoed.
+TEST_F(MainFrameTest, ExitAndCloseBoxDestroyTheWindowWithoutAsking)
+{
+    for (const bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu ? "Exit" : "close box");
+        LevyscopeFrame* frame = LoadedFrame(true);
+        SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+        if (viaMenu) {
+            SendMenu(frame, F::ID_EXIT);
+        } else {
+            wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+            close.SetEventObject(frame);
+            close.SetCanVeto(true);
+            frame->ProcessWindowEvent(close);
+            EXPECT_FALSE(close.GetVeto());
+        }
+        guitest::PumpEvents();
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+    }
+}
+
+} // namespace
