@@ -28,7 +28,6 @@
 #include "levyscope/mercenary/unit_names.h"
 #include "levyscope/ui/about_dialog.h"
 #include "levyscope/ui/color_legend_dialog.h"
-#include "levyscope/ui/condition_check_dialog.h"
 #include "levyscope/ui/dialog_support.h"
 #include "levyscope/ui/map_panel.h"
 #include "levyscope/ui/propagation_dialog.h"

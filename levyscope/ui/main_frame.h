@@ -40,6 +40,7 @@ class wxComboBox;
 class wxGauge;
 class wxMenuBar;
 class wxPanel;
+class wxProgressDialog;
 class wxStaticBox;
 class wxStatusBar;
 class wxTextCtrl;
@@ -190,7 +191,7 @@ private:
     void CreateControls();
     void CreateStatusBarAndMenus();
     void CreateMercenaryControls();
-    bool LoadStores(class wxProgressDialog& progress);
+    bool LoadStores(wxProgressDialog& progress);
     bool LoadMaps();
 
     // Views and map commands (main_frame_views.cpp).

@@ -4,6 +4,7 @@
 // map, the views, sizing and the keyboard shortcuts.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
@@ -27,6 +28,7 @@
 #include "levyscope/ui/color_legend_dialog.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/propagation_dialog.h"
 #include "levyscope/ui/province_data_dialog.h"
 #include "levyscope/ui/unit_details_dialog.h"
 #include "temp_dir.h"
@@ -449,6 +451,11 @@ TEST_F(MainFrameTest, CommandsThatNeedAUnitOrOpenDialogs)
     wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), ExpectMessage(&shown));
     EXPECT_EQ((std::vector<std::string>{"First select unit!", "First select unit!"}), shown.texts);
     EXPECT_EQ("Message", shown.caption);
+
+    // With a unit chosen, the propagation dialog offers the other factions.
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), wxExpectDismissableModal<PropagationDialog>(wxID_CANCEL));
+    EXPECT_EQ(2u, frame->Propagation()->FactionList()->GetCount());
 
     // Each check makes a dialog of its own.
     const size_t before = wxTopLevelWindows.size();
