@@ -429,6 +429,12 @@ void LevyscopeFrame::SetMapGauge(int value)
 
 void LevyscopeFrame::SetStatusText(const wxString& text, int field)
 {
+    // The toolkit's status bar repaints at once on every change; the map
+    // and the unit catalog both write the same count text for a colouring,
+    // and the second write need not paint again.
+    if (statusBar_ && field >= 0 && field < statusBar_->GetFieldsCount() &&
+        statusBar_->GetStatusText(field) == text)
+        return;
     wxFrame::SetStatusText(text, field);
 }
 
