@@ -136,11 +136,15 @@ wxImage ShowMap(const DemoWorld& world)
 wxImage TextOverlay(const DemoWorld& world)
 {
     const int W = world.options.width, H = world.options.height;
-    wxImage image(W, H, true);
+    wxImage image(W, H, false);
     image.SetAlpha();  // allocated, not cleared
     unsigned char* alpha = image.GetAlpha();
     std::fill(alpha, alpha + static_cast<size_t>(W) * H, 0);
     unsigned char* rgb = image.GetData();
+    // The map reads the overlay's colours, not its alpha: a pixel with any
+    // channel at 255 lets the map through. Clear pixels are white, so the
+    // overlay works for that rule and for viewers that honour alpha.
+    std::fill(rgb, rgb + static_cast<size_t>(W) * H * 3, 255);
     const size_t target = static_cast<size_t>(
         std::llround(world.options.overlayPercent / 100.0 * static_cast<double>(W) * H));
     size_t lit = 0;

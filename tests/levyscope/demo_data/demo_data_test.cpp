@@ -129,12 +129,18 @@ TEST(DemoData, PicturesAndFilesAgree)
     EXPECT_LE(others, 1u);
 
     // About the asked share of label pixels is opaque; the rest is clear.
-    size_t opaque = 0, partial = 0;
+    // The map reads the colours alone (a pixel with a channel at 255 is
+    // clear), so they must say the same as the alpha.
+    size_t opaque = 0, partial = 0, mismatched = 0;
     const unsigned char* alpha = text.GetAlpha();
+    const unsigned char* rgb = text.GetData();
     for (int i = 0; i < text.GetWidth() * text.GetHeight(); ++i) {
         opaque += alpha[i] == 255;
         partial += alpha[i] != 0 && alpha[i] != 255;
+        const bool clearByColour = rgb[i * 3] == 255 || rgb[i * 3 + 1] == 255 || rgb[i * 3 + 2] == 255;
+        mismatched += clearByColour != (alpha[i] == 0);
     }
+    EXPECT_EQ(0u, mismatched);
     const double share = 100.0 * opaque / (text.GetWidth() * text.GetHeight());
     EXPECT_GT(share, 3.2);
     EXPECT_LE(share, 4.01);

@@ -81,6 +81,29 @@ TEST(ExportChanges, WritesExportTextOrReportsTheFailure)
     }
 }
 
+// On the demo data, a unit's colouring leaves the map outside its provinces
+// and labels as it was (the text overlay lets the map through where it is
+// clear).
+TEST(DemoDataMap, AUnitsColouringKeepsTheRestOfTheMap)
+{
+    TempDir folder;
+    CopyDemoData(folder.path());
+    dialogtest::WorkingFolder inFolder(folder.path());
+    LevyscopeFrame* frame = LoadedFrame(false);
+    const std::vector<unsigned char> plain = ShownPixels(frame);
+    ChooseEntry(frame->FactionCombo(), frame->FactionCombo()->GetString(0));
+    ChooseEntry(frame->UnitCombo(), frame->UnitCombo()->GetString(1));
+    const std::vector<unsigned char> coloured = ShownPixels(frame);
+    ASSERT_EQ(plain.size(), coloured.size());
+    size_t same = 0;
+    for (size_t i = 0; i + 2 < plain.size(); i += 3)
+        same += plain[i] == coloured[i] && plain[i + 1] == coloured[i + 1] && plain[i + 2] == coloured[i + 2];
+    const size_t pixels = plain.size() / 3;
+    EXPECT_GT(same, pixels / 2);
+    EXPECT_LT(same, pixels);
+    guitest::DestroyTopLevelWindows();
+}
+
 class FrameDatabaseTest : public DatabaseTest {
 protected:
     void SetUp() override
