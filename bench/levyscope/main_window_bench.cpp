@@ -4,9 +4,11 @@
 //  - start-up in local mode to a shown main window, against decoding the
 //    same three PNG pictures alone: the pictures dominate the start-up;
 //  - switching the unit view's choice (a faction's unit, "ALL") as the
-//    unit box does it: UnitCatalog::Regenerate with the map's blend and the
-//    redraw of the window, against a plain copy of the map picture's bytes
-//    (the map blend's own goal is 3x that copy).
+//    unit box does it: UnitCatalog::Regenerate with the map's new picture,
+//    and once more with the window's paint of it on the X display, against
+//    a plain copy of the map picture's bytes (the map blend's own goal is 3x
+//    that copy); the blend alone of the same colourings is measured beside
+//    them.
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -172,9 +174,10 @@ LevyscopeFrame* SharedFrame(benchmark::State& state)
 
 enum class Choice { Unit, All };
 
-// Each step chooses the next faction and its unit (or "ALL") and redraws:
-// the catalog's colouring, the map's blend and the window's paint.
-void BM_SwitchUnitView(benchmark::State& state, Choice choice)
+// Each step chooses the next faction and its unit (or "ALL") as the unit box
+// does: the catalog's colouring and the map's new picture (its blend, handed
+// to the window), and with paint also the window's paint of the part in view.
+void BM_SwitchUnitView(benchmark::State& state, Choice choice, bool paint)
 {
     LevyscopeFrame* frame = SharedFrame(state);
     if (!frame)
@@ -192,11 +195,14 @@ void BM_SwitchUnitView(benchmark::State& state, Choice choice)
                                   : list.At((next / catalog.Count()) % list.Count()).Name();
         ++next;
         catalog.Regenerate(list.FactionName(), unit, wxS("ALL"), wxS("ALL"), false);
-        frame->Map()->Update();
+        if (paint)
+            frame->Update();
     }
 }
-BENCHMARK_CAPTURE(BM_SwitchUnitView, unit, Choice::Unit)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchUnitView, all, Choice::All)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchUnitView, unit, Choice::Unit, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchUnitView, all, Choice::All, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchUnitView, unit_painted, Choice::Unit, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchUnitView, all_painted, Choice::All, true)->Unit(benchmark::kMillisecond);
 
 // For comparison: the map's blend alone of the same colourings on the same
 // pictures, without the catalog, the window or the paint.
@@ -251,7 +257,11 @@ void BM_MapCopyBaseline(benchmark::State& state)
 BENCHMARK(BM_MapCopyBaseline)->Unit(benchmark::kMillisecond);
 
 // The map blend's goal (3x the copy) plus a fifth for the catalog's part.
-RATIO_GOAL("unit view switch to a unit, with redraw, vs copy", "BM_SwitchUnitView/unit", "BM_MapCopyBaseline", 3.6);
-RATIO_GOAL("unit view switch to ALL, with redraw, vs copy", "BM_SwitchUnitView/all", "BM_MapCopyBaseline", 3.6);
+RATIO_GOAL("unit view switch to a unit vs copy", "BM_SwitchUnitView/unit", "BM_MapCopyBaseline", 3.6);
+RATIO_GOAL("unit view switch to ALL vs copy", "BM_SwitchUnitView/all", "BM_MapCopyBaseline", 3.6);
+RATIO_GOAL("unit view switch to a unit, painted on screen, vs copy", "BM_SwitchUnitView/unit_painted",
+           "BM_MapCopyBaseline", 3.6);
+RATIO_GOAL("unit view switch to ALL, painted on screen, vs copy", "BM_SwitchUnitView/all_painted",
+           "BM_MapCopyBaseline", 3.6);
 
 } // namespace

@@ -35,6 +35,27 @@
 
 #include "levyscope/ui/icons/levyscope.xpm"
 
+namespace {
+
+// The toolkit's status bar paints a changed field at once, before it
+// returns. The frame's texts come with map colourings (the count of marked
+// provinces), and the window paints right after the colouring anyway; the
+// field waits for that paint instead of costing one of its own each time.
+class StatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect field;
+        if (GetFieldRect(number, field))
+            Refresh(true, &field);
+    }
+};
+
+} // namespace
+
 wxBEGIN_EVENT_TABLE(LevyscopeFrame, wxFrame)
     EVT_COMBOBOX(LevyscopeFrame::ID_MERCENARIES_COMBO, LevyscopeFrame::OnMercenarySelected)
     EVT_COMBOBOX(LevyscopeFrame::EDITOR_MERCENARY_CHOSEN, LevyscopeFrame::OnMercenarySelected)
@@ -222,7 +243,7 @@ void LevyscopeFrame::CreateControls()
 
 void LevyscopeFrame::CreateStatusBarAndMenus()
 {
-    statusBar_ = new wxStatusBar(this, ID_STATUS_BAR, wxSTB_SIZEGRIP, wxS("statusBar"));
+    statusBar_ = new StatusBar(this, ID_STATUS_BAR, wxSTB_SIZEGRIP, wxS("statusBar"));
     statusBar_->SetFieldsCount(2);
     const int widths[2] = {300, -1};
     statusBar_->SetStatusWidths(2, widths);
