@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/event.h>
 
+#include "levyscope/data/unit_catalog.h"
 #include "levyscope/ui/map_host.h"
 #include "levyscope/ui/map_panel.h"
 
@@ -34,7 +35,13 @@ void MapPanel::OnRightUp(wxMouseEvent& event)
 
 void MapPanel::ToggleUnitProvince(int province)
 {
-    // The unit catalog toggles the province here.
+    if (!unitCatalog_)
+        return;
+    // The catalog ignores -1 (a click outside every province) and redraws
+    // the current unit either way, so the map and the count stay in step
+    // with the flags.
+    unitCatalog_->ToggleProvince(province);
+    unitCatalog_->RedrawCurrentUnit();
 }
 
 void MapPanel::OnMotion(wxMouseEvent& event)
