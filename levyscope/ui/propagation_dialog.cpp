@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checklst.h>
 
+#include "levyscope/data/byte_order.h"
 #include "levyscope/data/unit_catalog.h"
 
 wxBEGIN_EVENT_TABLE(PropagationDialog, wxDialog)
@@ -20,11 +21,12 @@ PropagationDialog::PropagationDialog(wxWindow* parent, wxWindowID id, const wxSt
 
     propagateButton_ = new wxButton(this, kPropagateId, wxS("Propagate"), wxPoint(66, 353),
                                     wxSize(124, 38), 0, wxDefaultValidator, wxS("Propagate"));
-    // Sorted by the control itself: the entries are shown in the toolkit's
-    // list order and the checked ones are handed on in that shown order.
+    // Kept sorted by Fill in byte order rather than by the control's own
+    // sorted style: GTK sorts that by the user's locale, which ties names
+    // that differ only in letter case and then shows them in the order they
+    // were appended.
     factionCheckList_ = new wxCheckListBox(this, kListId, wxPoint(22, 33), wxSize(227, 300), 0,
-                                           nullptr,
-                                           wxSUNKEN_BORDER | wxLB_SINGLE | wxLB_SORT | wxLB_NEEDED_SB,
+                                           nullptr, wxSUNKEN_BORDER | wxLB_SINGLE | wxLB_NEEDED_SB,
                                            wxDefaultValidator, wxS("FactionList"));
 }
 
@@ -37,10 +39,12 @@ void PropagationDialog::Fill(UnitCatalog& catalog)
     // unchecked.
     factionCheckList_->Clear();
     const wxString current = catalog.CurrentFactionName();
+    wxArrayString names;
     for (const wxString& name : catalog.FactionNames()) {
         if (name != current)
-            factionCheckList_->Append(name);
+            names.push_back(name);
     }
+    factionCheckList_->Append(SortedInByteOrder(names));
 }
 
 void PropagationDialog::OnPropagate(wxCommandEvent&)

@@ -1,7 +1,7 @@
 #pragma once
 // "Unit propagation": lists every faction but the current one with a check
-// box; "Propagate" copies the current faction's selected unit into the
-// checked factions (UnitCatalog::Propagate). The main window makes it once,
+// box, sorted; "Propagate" copies the current faction's selected unit into
+// the checked factions, in the order shown (UnitCatalog::Propagate). The main window makes it once,
 // fills it and shows it modally for each "Propagate" command.
 
 #include <wx/dialog.h>
@@ -21,8 +21,9 @@ public:
                       long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT);
     ~PropagationDialog() override;
 
-    // Lists the catalog's factions, unchecked, leaving out every list that
-    // bears the current faction's name. Needs a current faction.
+    // Lists the catalog's factions, unchecked and in byte order, leaving out
+    // every list that bears the current faction's name. Needs a current
+    // faction.
     void Fill(UnitCatalog& catalog);
 
     wxCheckListBox* FactionList() const { return factionCheckList_; }

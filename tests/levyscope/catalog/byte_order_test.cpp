@@ -50,4 +50,19 @@ TEST(ByteOrder, DirectedAnswers)
     }
 }
 
+TEST(ByteOrder, SortedTextsKeepEqualOnesInOrder)
+{
+    wxArrayString texts;
+    for (const char* text : {"gaul", "Rhodes", "Zeta", "Gaul", "alpha", "Rho", "Gaul", ""})
+        texts.push_back(wxString::FromAscii(text));
+    texts.push_back(wxString(wxUniChar(0xE9)));  // the byte 0xE9 in tables and files
+    const wxArrayString sorted = SortedInByteOrder(texts);
+    std::vector<std::string> bytes;
+    for (const wxString& text : sorted)
+        bytes.push_back(text.ToStdString(wxConvISO8859_1));
+    EXPECT_EQ((std::vector<std::string>{"", "Gaul", "Gaul", "Rho", "Rhodes", "Zeta", "alpha",
+                                        "gaul", "\xE9"}),
+              bytes);
+}
+
 } // namespace
