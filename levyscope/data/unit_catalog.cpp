@@ -19,9 +19,10 @@ wxString UnsignedText(unsigned value)
 
 } // namespace
 
-ConditionProblem::ConditionProblem(UnitRecord* unitRecord, const wxString& faction,
-                                   const wxString& province, int index)
-    : unit(unitRecord), factionName(faction), provinceName(province), provinceIndex(index)
+ConditionProblem::ConditionProblem(UnitRecord* unitRecord, wxString faction, wxString province,
+                                   int index)
+    : unit(unitRecord), factionName(std::move(faction)), provinceName(std::move(province)),
+      provinceIndex(index)
 {
     ++g_liveProblems;
 }
@@ -41,6 +42,13 @@ ConditionProblem::~ConditionProblem()
 long ConditionProblem::LiveCount()
 {
     return g_liveProblems;
+}
+
+void ReleaseProblems(ConditionProblems& problems)
+{
+    while (!problems.empty())
+        problems.pop_back();
+    problems.shrink_to_fit();
 }
 
 const wxString& UnitCatalog::MarkedSuffix()
@@ -358,46 +366,66 @@ ConditionProblems UnitCatalog::CheckConditions(const GovernmentList* governments
     ConditionProblems problems;
     if (!governments)
         return problems;
+
+    // The rules, first match deciding, for a unit u recruitable in province p:
+    //  1. u recruitable in exactly 199 provinces: allowed;
+    //  2. p a homeland province of the faction: allowed;
+    //  3. p an expansion province, u's complex below 13 or above 27 and its
+    //     condition level at most 4: allowed;
+    //  4. u's complex 20 to 26: allowed;
+    //  5. u's complex 13 to 27: a problem;
+    //  6. u's condition level above 3: a problem;
+    //  7. otherwise allowed.
+    // All compared unsigned, so negative numbers count as large. Everything
+    // but the province is read once per unit, the government once per
+    // faction: first the units that can be a problem anywhere, then their
+    // provinces.
+    struct Candidate {
+        const FactionUnitList* list;
+        const Government* government;
+        UnitRecord* unit;
+        bool expansionAllowed;
+    };
+    std::vector<Candidate> candidates;
+    size_t recruitable = 0;  // bounds the number of problems
     for (auto& listPointer : lists_) {
         FactionUnitList& list = *listPointer;
-        // The faction's government is looked up once, not per province.
         const Government* government = governments->Find(list.FactionName());
         if (!government)
             continue;
         LoadList(list);
         for (size_t i = 0; i < list.Count(); ++i) {
             UnitRecord& unit = list.At(i);
-            // The rules, first match deciding, read per unit where they can:
-            //  1. recruitable in exactly 199 provinces: allowed;
-            //  2. a homeland province: allowed;
-            //  3. an expansion province, complex below 13 or above 27 and
-            //     condition level at most 4: allowed;
-            //  4. complex 20 to 26: allowed;
-            //  5. complex 13 to 27: a problem;
-            //  6. condition level above 3: a problem;
-            //  7. otherwise allowed.
-            // All compared unsigned, so negative numbers count as large.
             const unsigned complex = static_cast<unsigned>(unit.MicComplex());
             const unsigned level = static_cast<unsigned>(unit.ConditionLevel());
             if (complex >= 20 && complex <= 26)
+                continue;  // rules 2 to 4 allow every province
+            if (!((complex >= 13 && complex <= 27) || level > 3))
+                continue;  // nothing reaches rules 5 or 6
+            const unsigned count = unit.RecruitableCount();
+            if (count == kExemptProvinceCount)
                 continue;
-            const bool problemOutside = (complex >= 13 && complex <= 27) || level > 3;
-            if (!problemOutside)
+            candidates.push_back(
+                {&list, government, &unit, (complex < 13 || complex > 27) && level <= 4});
+            recruitable += count;
+        }
+    }
+
+    // One allocation for the list, made before the records: see
+    // ReleaseProblems for why the order of allocations matters.
+    problems.reserve(recruitable);
+    for (const Candidate& candidate : candidates) {
+        const Government& government = *candidate.government;
+        const unsigned flagCount = candidate.unit->FlagCount();
+        const uint8_t* flags = candidate.unit->Flags();
+        for (unsigned p = 0; p < flagCount; ++p) {
+            if (!flags[p] || government.IsHomelandAt(p))
                 continue;
-            if (unit.RecruitableCount() == kExemptProvinceCount)
+            if (candidate.expansionAllowed && government.IsExpansionAt(p))
                 continue;
-            const bool expansionAllowed = (complex < 13 || complex > 27) && level <= 4;
-            const unsigned flagCount = unit.FlagCount();
-            const uint8_t* flags = unit.Flags();
-            for (unsigned p = 0; p < flagCount; ++p) {
-                if (!flags[p] || government->IsHomelandAt(p))
-                    continue;
-                if (expansionAllowed && government->IsExpansionAt(p))
-                    continue;
-                problems.push_back(std::make_unique<ConditionProblem>(
-                    &unit, list.FactionName(), provinces_ ? provinces_->NameAt(p) : wxString(),
-                    static_cast<int>(p)));
-            }
+            problems.push_back(std::make_unique<ConditionProblem>(
+                candidate.unit, candidate.list->FactionName(),
+                provinces_ ? provinces_->NameAt(p) : wxString(), static_cast<int>(p)));
         }
     }
     return problems;

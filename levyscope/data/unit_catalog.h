@@ -39,8 +39,7 @@ struct ConditionProblem {
     wxString provinceName;
     int provinceIndex = -1;
 
-    ConditionProblem(UnitRecord* unitRecord, const wxString& faction, const wxString& province,
-                     int index);
+    ConditionProblem(UnitRecord* unitRecord, wxString faction, wxString province, int index);
     ConditionProblem(const ConditionProblem& other);
     ConditionProblem& operator=(const ConditionProblem&) = default;
     ~ConditionProblem();
@@ -51,6 +50,13 @@ struct ConditionProblem {
 };
 
 using ConditionProblems = std::vector<std::unique_ptr<ConditionProblem>>;
+
+// Frees the problems from the last to the first, the reverse of the order in
+// which the check made them. The allocator then gets its memory back the way
+// it handed it out and keeps it in one piece; freed first to last, the tens
+// of thousands of small records of a large check leave it fragmented, and
+// every allocation of the next check becomes several times slower.
+void ReleaseProblems(ConditionProblems& problems);
 
 class UnitCatalog {
 public:

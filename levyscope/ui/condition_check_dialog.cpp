@@ -65,20 +65,20 @@ ConditionCheckDialog::~ConditionCheckDialog()
 {
     // Also reached without the close box: the main window destroys an open
     // check with itself.
-    ReleaseProblems();
+    ClearRowsAndProblems();
 }
 
-void ConditionCheckDialog::ReleaseProblems()
+void ConditionCheckDialog::ClearRowsAndProblems()
 {
     if (list_)
         list_->DeleteAllItems();
     sortKeys_.clear();
-    problems_.clear();
+    ReleaseProblems(problems_);
 }
 
 void ConditionCheckDialog::Fill(ConditionProblems problems)
 {
-    ReleaseProblems();
+    ClearRowsAndProblems();
     problems_ = std::move(problems);
 
     // The rows read from the last problem to the first. Appending them in
@@ -149,6 +149,6 @@ void ConditionCheckDialog::OnFixSelected(wxCommandEvent&)
 
 void ConditionCheckDialog::OnClose(wxCloseEvent&)
 {
-    ReleaseProblems();
+    ClearRowsAndProblems();
     Destroy();
 }

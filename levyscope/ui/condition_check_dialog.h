@@ -55,7 +55,7 @@ private:
     void OnFixSelected(wxCommandEvent& event);
 
     // Clears the rows, then frees the problems they showed.
-    void ReleaseProblems();
+    void ClearRowsAndProblems();
     // The byte forms of every problem's faction, unit and province name,
     // made once before the first sort rather than in every comparison.
     void MakeSortKeys();
