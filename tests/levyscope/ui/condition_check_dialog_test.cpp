@@ -96,10 +96,11 @@ protected:
             // The row's problem must be the one its texts show.
             const ConditionProblem* problem = dialog->ProblemAt(row);
             EXPECT_NE(nullptr, problem);
-            if (problem)
+            if (problem) {
                 EXPECT_EQ(problem->factionName + wxS("|") + problem->unit->Name() + wxS("|") +
                               problem->provinceName,
                           wxString::FromUTF8(text));
+            }
             rows.push_back(text);
         }
         return rows;
