@@ -33,8 +33,11 @@ void DeclareProgramEntries(wxCmdLineParser& parser)
 {
     parser.AddSwitch(wxS("debug"), wxString(), wxS("Shows more usefull Error Log window."));
     parser.AddSwitch(wxS("version"), wxS("v"), wxS("Shows version of Program and Script Parser."));
+    // The value must stand apart from the name ("-s file", "-s=file"): glued
+    // values would make a script's own switch such as "-save" read as the
+    // script "ave".
     parser.AddOption(wxS("s"), wxS("script"), wxS("Defines what script file to use."),
-                     wxCMD_LINE_VAL_STRING);
+                     wxCMD_LINE_VAL_STRING, wxCMD_LINE_NEEDS_SEPARATOR);
 }
 
 void ParseQuietly(wxCmdLineParser& parser)
@@ -56,7 +59,8 @@ ScriptEntries DeclareScriptEntries(wxCmdLineParser& parser, DataHandler& data,
         if (!names.AcceptOption(name))
             continue;
         entries.options.push_back(name);
-        parser.AddOption(name, wxString(), wxString(), wxCMD_LINE_VAL_STRING);
+        parser.AddOption(name, wxString(), wxString(), wxCMD_LINE_VAL_STRING,
+                         wxCMD_LINE_NEEDS_SEPARATOR);
     }
     for (const wxString& name : actions.GetCmdLineNames()) {
         if (!names.AcceptSwitch(name))

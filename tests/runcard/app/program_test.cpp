@@ -179,6 +179,37 @@ TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)
     }
 }
 
+TEST_F(ProgramTest, AScriptSwitchBeginningWithSIsNotReadAsTheScriptOption)
+{
+    Script("script.xml",
+           kMainFrame + "<Element><ID>S</ID><Type>String</Type><CmdLine>sname</CmdLine></Element>" +
+               "<Action><ID>Save</ID><CmdLine>save</CmdLine>" + Action("SaveData", {"saved.ran", "S"}) +
+               kCloseMain + "</Action>");
+    const struct {
+        std::vector<std::string> args;
+        const char* value;
+    } cases[] = {
+        {{"-save"}, ""},
+        {{"-s", "script.xml", "-save"}, ""},
+        {{"-sname", "v", "-save"}, "v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::filesystem::remove(dir / "saved.ran");
+        const ProgramRun run = RunRuncard(dir.path(), c.args);
+        ASSERT_TRUE(run.finished) << run.errors;
+        EXPECT_EQ(0, run.exitCode) << run.errors;
+        ASSERT_TRUE(Exists("saved.ran")) << run.errors;
+        // One record of the string S holding the command line's value.
+        const std::string value = c.value;
+        const char size = static_cast<char>(4 + 2 + 1 + 2 * (2 + value.size()));
+        const char length = static_cast<char>(value.size());
+        EXPECT_EQ(std::string(1, size) + std::string("\0\0\0\x01\0S", 6) + length + '\0' + value + length +
+                      '\0' + value,
+                  Read("saved.ran"));
+    }
+}
+
 TEST_F(ProgramTest, CommandLineValuesComeAfterTheStartTriggerAndBeforeSwitchedActions)
 {
     Script("script.xml",
