@@ -77,7 +77,9 @@ TEST_F(CommandLineTest, TheProgramsOwnEntriesCountOnlyBeforeTheScriptsOnes)
         {{}, false, false, nullptr},
         {{"-debug", "-version", "-s", "a.xml"}, true, true, "a.xml"},
         {{"--v", "--script=b.xml"}, false, true, "b.xml"},
-        {{"-sc.xml"}, false, false, "c.xml"},
+        {{"-s=c.xml"}, false, false, "c.xml"},
+        // A value glued to the name is not one: "-save" may be a script's switch.
+        {{"-save"}, false, false, nullptr},
         // The script's own options are not declared yet: the parse stops there.
         {{"-name", "Bob", "-s", "d.xml"}, false, false, nullptr},
         {{"-debug", "-v", "-s", "e.xml"}, true, false, nullptr},
