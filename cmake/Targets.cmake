@@ -11,10 +11,13 @@
 #   A static library of the .cpp files in the current folder that may use the
 #   whole toolkit.
 #
-# add_test_program(<name> [GUI] SOURCES <files>... [LIBS <targets>...])
+# add_test_program(<name> [GUI] SOURCES <files>... [LIBS <targets>...]
+#                  [LOCKS <resources>...])
 #   A GoogleTest program in build/bin, registered with CTest test by test.
 #   GUI programs get the shared toolkit test main (see tests/support), the
-#   others a main that only initialises wxBase.
+#   others a main that only initialises wxBase. LOCKS names what tests of
+#   different programs must not use at the same time (for example the one
+#   clipboard of the Xvfb display).
 
 set(PROJECT_INCLUDE_ROOT ${PROJECT_SOURCE_DIR})
 
@@ -48,7 +51,7 @@ function(gui_library name)
 endfunction()
 
 function(add_test_program name)
-  cmake_parse_arguments(TP "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(TP "GUI" "" "SOURCES;LIBS;LOCKS" ${ARGN})
   add_executable(${name} ${TP_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_INCLUDE_ROOT})
   if(TP_GUI)
@@ -56,8 +59,12 @@ function(add_test_program name)
   else()
     target_link_libraries(${name} PRIVATE test_support_base ${TP_LIBS})
   endif()
+  set(locks)
+  if(TP_LOCKS)
+    set(locks RESOURCE_LOCK "${TP_LOCKS}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 180 LABELS ${name})
+    PROPERTIES TIMEOUT 180 LABELS ${name} ${locks})
 endfunction()

@@ -161,6 +161,11 @@ void AtomicFileWriter::Write(const void* data, size_t length)
         failed_ = true;
         return;
     }
+    if (buffer_.empty() && length >= kFlushThreshold) {
+        // Large contents go out directly instead of through a copy.
+        WriteAll(static_cast<const char*>(data), length);
+        return;
+    }
     buffer_.append(static_cast<const char*>(data), length);
     if (buffer_.size() >= kFlushThreshold)
         Flush();
@@ -185,11 +190,11 @@ void AtomicFileWriter::WriteField(const std::string& bytes, size_t width)
     }
 }
 
-bool AtomicFileWriter::Flush()
+void AtomicFileWriter::WriteAll(const char* data, size_t length)
 {
     size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (done < length && !failed_) {
+        const ssize_t n = ::write(fd_, data + done, length - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -198,6 +203,11 @@ bool AtomicFileWriter::Flush()
         }
         done += static_cast<size_t>(n);
     }
+}
+
+bool AtomicFileWriter::Flush()
+{
+    WriteAll(buffer_.data(), buffer_.size());
     buffer_.clear();
     return !failed_;
 }
@@ -207,7 +217,7 @@ bool AtomicFileWriter::Commit()
     if (fd_ < 0)
         return false;
     bool ok = Flush() && !failed_;
-    ok = ok && fsync(fd_) == 0;
+    ok = ok && (!syncToDisk_ || fsync(fd_) == 0);
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (ok)

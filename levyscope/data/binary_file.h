@@ -69,14 +69,20 @@ public:
 
     bool Failed() const { return failed_; }
 
+    // On by default. Off for files made from data held elsewhere, which a
+    // crash only costs a rerun: the rename still replaces the old file whole.
+    void SetSyncToDisk(bool sync) { syncToDisk_ = sync; }
+
 private:
     bool Flush();
+    void WriteAll(const char* data, size_t length);
 
     int fd_ = -1;
     std::string target_;
     std::string temporary_;
     std::string buffer_;
     bool failed_ = false;
+    bool syncToDisk_ = true;
 };
 
 // Convenience for whole contents prepared in memory.

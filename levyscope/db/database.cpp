@@ -12,27 +12,6 @@ constexpr const char* kCharacterSet = "latin1";
 // An unreachable host must not freeze the window for minutes.
 constexpr unsigned kConnectTimeoutSeconds = 10;
 
-// Escaping without a connection: the characters that are special in a
-// single-quoted literal under the server's default SQL mode.
-std::string EscapeWithoutConnection(const std::string& value)
-{
-    std::string out;
-    out.reserve(value.size() * 2);
-    for (char c : value) {
-        switch (c) {
-        case '\0': out += "\\0"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        case '\'': out += "\\'"; break;
-        case '"': out += "\\\""; break;
-        case '\032': out += "\\Z"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 Database& Database::Instance()
@@ -199,6 +178,27 @@ std::string Database::Escape(const std::string& value) const
     const unsigned long length =
         mysql_real_escape_string(connection_, out.data(), value.data(), value.size());
     out.resize(length);
+    return out;
+}
+
+// Escaping without a connection: the characters that are special in a
+// single-quoted literal under the server's default SQL mode.
+std::string EscapeWithoutConnection(const std::string& value)
+{
+    std::string out;
+    out.reserve(value.size() * 2);
+    for (char c : value) {
+        switch (c) {
+        case '\0': out += "\\0"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\\': out += "\\\\"; break;
+        case '\'': out += "\\'"; break;
+        case '"': out += "\\\""; break;
+        case '\032': out += "\\Z"; break;
+        default: out += c; break;
+        }
+    }
     return out;
 }
 

@@ -63,6 +63,11 @@ private:
     bool resultFetched_ = false;
 };
 
+// Escaping for a single-quoted literal without a connection (the server's
+// default SQL mode); Database::Escape uses it while none is open, and files of
+// statements written for later loading use it.
+std::string EscapeWithoutConnection(const std::string& value);
+
 // A table or column name taken from data, as a quoted identifier: enclosed in
 // backquotes with every inner backquote doubled.
 std::string QuoteIdentifier(const std::string& name);

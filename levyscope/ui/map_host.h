@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+class MercenaryList;
 class wxEvtHandler;
 class wxKeyEvent;
 
@@ -14,6 +15,13 @@ class wxKeyEvent;
 constexpr int kUnitViewItem = 1052;
 constexpr int kMercenaryViewItem = 1053;
 constexpr int kPoolViewItem = 1057;
+
+// Ids of the map's selection events (all of the combo-box selection type,
+// the name in the event's string): the ids of the main window's mercenary
+// and pool combo boxes, and the pool chosen by a left click.
+constexpr int kMercenariesComboId = 2000;
+constexpr int kPoolsComboId = 2002;
+constexpr int kMapPoolChosenId = 2003;
 
 class MapHost {
 public:
@@ -38,4 +46,10 @@ public:
     // Receives the map's command events; they are processed synchronously,
     // so the handler has run when the sending click handler goes on.
     virtual wxEvtHandler* MapEventTarget() = 0;
+
+    // The mercenary model (with its pools) that clicks in the pool and
+    // mercenary views work on. None while the mercenary system is off or its
+    // model has not been built; the model is rebuilt now and then, so the map
+    // asks on every click.
+    virtual MercenaryList* MercenaryModel() { return nullptr; }
 };

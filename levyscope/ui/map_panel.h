@@ -90,6 +90,8 @@ private:
     void ShowBlend(const wxImage& blended);
     void ShowCount(size_t count);
     void ToggleUnitProvince(int province);
+    // A selection event to the main window, handled before this returns.
+    void SendSelection(int id, const wxString& name);
 
     MapImage map_;
     wxBitmap shown_;

@@ -4,6 +4,8 @@
 #include <wx/event.h>
 
 #include "levyscope/data/unit_catalog.h"
+#include "levyscope/mercenary/map_clicks.h"
+#include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/ui/map_host.h"
 #include "levyscope/ui/map_panel.h"
 
@@ -18,9 +20,20 @@ void MapPanel::OnLeftUp(wxMouseEvent& event)
     if (!host_)
         return;
     const wxPoint point = PicturePoint(event);
-    if (host_->IsViewSelected(kUnitViewItem))
+    if (host_->IsViewSelected(kUnitViewItem)) {
         host_->OnProvinceSelected(
             ProvinceNameAt(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y)));
+        return;
+    }
+    MercenaryList* model = host_->MercenaryModel();
+    if (!model || !(host_->IsViewSelected(kPoolViewItem) || host_->IsViewSelected(kMercenaryViewItem)))
+        return;
+    const int province = ProvinceAt(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
+    wxString pool;
+    if (SelectPoolAt(model->Pools(), province, pool)) {
+        host_->SetMapStatus(1, wxS("Pool Selected: ") + pool);
+        SendSelection(kMapPoolChosenId, pool);
+    }
 }
 
 void MapPanel::OnRightUp(wxMouseEvent& event)
@@ -29,8 +42,30 @@ void MapPanel::OnRightUp(wxMouseEvent& event)
         return;
     const wxPoint point = PicturePoint(event);
     const int province = ProvinceAt(static_cast<unsigned>(point.x), static_cast<unsigned>(point.y));
-    if (host_->IsViewSelected(kUnitViewItem))
+    if (host_->IsViewSelected(kUnitViewItem)) {
         ToggleUnitProvince(province);
+        return;
+    }
+    MercenaryList* model = host_->MercenaryModel();
+    if (!model)
+        return;
+    wxString name;
+    if (host_->IsViewSelected(kPoolViewItem)) {
+        if (TogglePoolRegionAt(model->Pools(), province, name))
+            SendSelection(kPoolsComboId, name);
+    } else if (host_->IsViewSelected(kMercenaryViewItem)) {
+        if (OfferSelectedMercenaryAt(*model, province, name))
+            SendSelection(kMercenariesComboId, name);
+    }
+}
+
+void MapPanel::SendSelection(int id, const wxString& name)
+{
+    wxCommandEvent selection(wxEVT_COMBOBOX, id);
+    selection.SetString(name);
+    selection.SetEventObject(this);
+    if (wxEvtHandler* target = host_->MapEventTarget())
+        target->ProcessEvent(selection);
 }
 
 void MapPanel::ToggleUnitProvince(int province)

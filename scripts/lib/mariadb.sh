@@ -12,17 +12,17 @@
 
 mariadb_start() {
     local dir=$1 addr=$2 db=$3 user=$4 password=$5
-    mkdir -p "$dir/data"
+    mkdir -p "$dir/data" "$dir/tmp"
     if (exec 3<>"/dev/tcp/$addr/3306") 2>/dev/null; then
         echo "Port 3306 on $addr is already in use; stop what listens there or choose another address." >&2
         return 1
     fi
     mariadb-install-db --no-defaults --user=root --datadir="$dir/data" \
-        --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1 || {
+        --auth-root-authentication-method=socket --skip-test-db --tmpdir="$dir/tmp" >"$dir/install.log" 2>&1 || {
         echo "mariadb-install-db failed; see $dir/install.log" >&2; cat "$dir/install.log" >&2; return 1; }
     mariadbd --no-defaults --user=root --datadir="$dir/data" --socket="$dir/m.sock" \
         --port=3306 --bind-address="$addr" --skip-name-resolve --log-error="$dir/error.log" \
-        --innodb-buffer-pool-size=64M --max-connections=500 &
+        --tmpdir="$dir/tmp" --innodb-buffer-pool-size=64M --max-connections=500 &
     local pid=$! i
     echo "$pid" >"$dir/m.pid"
     local up=""

@@ -12,7 +12,6 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -24,14 +23,13 @@ public:
     bool OnInit() override { return true; }
 };
 
-// The dialog whose modal run a test lets through (guitest::RealModalRun).
-wxDialog* g_realModal = nullptr;
+int g_realModalRuns = 0;
 
 class FallbackModalHook : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dialog == g_realModal)
+        if (g_realModalRuns > 0)
             return wxID_NONE;
         ADD_FAILURE() << "A modal dialog nobody expected was shown: \""
                       << dialog->GetTitle().utf8_string() << "\"; it was cancelled.";
@@ -94,6 +92,16 @@ void SendCommand(wxWindow* window, wxEventType type, int intValue, const wxStrin
     PumpEvents();
 }
 
+RealModalRuns::RealModalRuns()
+{
+    ++g_realModalRuns;
+}
+
+RealModalRuns::~RealModalRuns()
+{
+    --g_realModalRuns;
+}
+
 void DestroyTopLevelWindows()
 {
     for (int round = 0; round < 5 && !wxTopLevelWindows.empty(); ++round) {
@@ -102,40 +110,6 @@ void DestroyTopLevelWindows()
             node->GetData()->Destroy();
         PumpEvents();
     }
-}
-
-struct RealModalRun::Watchdog {
-    wxTimer timer;
-    wxDialog* dialog = nullptr;
-    bool timedOut = false;
-};
-
-RealModalRun::RealModalRun(wxDialog* dialog, int timeoutMilliseconds)
-    : watchdog_(std::make_unique<Watchdog>())
-{
-    g_realModal = dialog;
-    watchdog_->dialog = dialog;
-    Watchdog* watchdog = watchdog_.get();
-    watchdog->timer.Bind(wxEVT_TIMER, [watchdog](wxTimerEvent&) {
-        if (watchdog->dialog->IsModal()) {
-            watchdog->timedOut = true;
-            ADD_FAILURE() << "The modal run of \"" << watchdog->dialog->GetTitle().utf8_string()
-                          << "\" did not end; the test ended it.";
-            watchdog->dialog->EndModal(wxID_ABORT);
-        }
-    });
-    watchdog->timer.StartOnce(timeoutMilliseconds);
-}
-
-RealModalRun::~RealModalRun()
-{
-    watchdog_->timer.Stop();
-    g_realModal = nullptr;
-}
-
-bool RealModalRun::TimedOut() const
-{
-    return watchdog_->timedOut;
 }
 
 } // namespace guitest

@@ -3,11 +3,9 @@
 // gui_main.cpp for the main that starts the toolkit).
 
 #include <functional>
-#include <memory>
 #include <wx/event.h>
 #include <wx/string.h>
 
-class wxDialog;
 class wxWindow;
 
 namespace guitest {
@@ -29,25 +27,16 @@ void SendCommand(wxWindow* window, wxEventType type, int intValue = 0,
 // Destroys every top-level window that is still there and pumps.
 void DestroyTopLevelWindows();
 
-// The test main cancels every modal dialog that no test expects. A test that
-// must see a dialog end its own modal run (its buttons and close box call
-// EndModal) lets that dialog's ShowModal really run while this object lives;
-// the test ends the run from inside, for example through CallAfter. A
-// watchdog ends a run still going when the time is up and fails the test, so
-// a dialog that never ends its modal run cannot hang the program.
-class RealModalRun {
+// While an object of this class lives, a modal dialog that no wxTEST_DIALOG
+// answers runs its real modal loop instead of being cancelled, for tests of
+// how a dialog ends its own modal run. The test must end the run itself (for
+// example from a CallAfter) and should arm a timer that ends it on failure.
+class RealModalRuns {
 public:
-    explicit RealModalRun(wxDialog* dialog, int timeoutMilliseconds = 5000);
-    ~RealModalRun();
-    RealModalRun(const RealModalRun&) = delete;
-    RealModalRun& operator=(const RealModalRun&) = delete;
-
-    // Whether the watchdog had to end the run.
-    bool TimedOut() const;
-
-private:
-    struct Watchdog;
-    std::unique_ptr<Watchdog> watchdog_;
+    RealModalRuns();
+    ~RealModalRuns();
+    RealModalRuns(const RealModalRuns&) = delete;
+    RealModalRuns& operator=(const RealModalRuns&) = delete;
 };
 
 } // namespace guitest

@@ -18,20 +18,7 @@ wxString Path(const std::string& path)
 // default mode).
 std::string Literal(const std::string& value)
 {
-    std::string out = "'";
-    for (char c : value) {
-        switch (c) {
-        case '\0': out += "\\0"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        case '\'': out += "\\'"; break;
-        case '"': out += "\\\""; break;
-        case '\032': out += "\\Z"; break;
-        default: out += c; break;
-        }
-    }
-    return out + "'";
+    return "'" + EscapeWithoutConnection(value) + "'";
 }
 
 // Rows go in batches so no statement outgrows the server's packet limit.

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "gui_test.h"
 #include "levyscope/data/unit_catalog.h"
@@ -70,13 +71,24 @@ protected:
         dialog_->PropagateButton()->ProcessWindowEvent(event);
     }
 
-    // Shows the dialog modally; the action runs inside the modal run.
+    // Shows the dialog modally for real; the action runs inside the modal
+    // run and must end it. A timer ends a run the dialog failed to end, so
+    // the test fails instead of hanging.
     int RunModal(std::function<void()> action)
     {
-        guitest::RealModalRun run(dialog_);
-        dialog_->CallAfter(action);
+        guitest::RealModalRuns realRun;
+        wxTimer rescue;
+        rescue.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            ADD_FAILURE() << "the dialog did not end its modal run";
+            dialog_->EndModal(wxID_ABORT);
+        });
+        rescue.StartOnce(5000);
+        dialog_->CallAfter([this, action] {
+            EXPECT_TRUE(dialog_->IsModal());
+            action();
+        });
         const int answer = dialog_->ShowModal();
-        EXPECT_FALSE(run.TimedOut());
+        rescue.Stop();
         return answer;
     }
 

@@ -1,0 +1,48 @@
+#pragma once
+// Levyscope's settings file "settings.cfg": an INI-style file of keys at the
+// root ("key=value"), read and written through the toolkit's configuration
+// file class with its quoting and escaping of values, so that other copies
+// of the program read the same file.
+//
+// The file holds the database password. Values are taken literally (no
+// expansion of $VARIABLES, which would corrupt a password holding a '$'),
+// and a save leaves the file readable by its owner only (mode 0600) in its
+// folder with mode 0700 (made so when missing, narrowed when wider); an
+// existing file with wider permissions is narrowed before the new contents
+// reach it.
+
+#include <memory>
+#include <wx/string.h>
+
+class wxFileConfig;
+
+class SettingsFile {
+public:
+    // An absent file reads as empty; nothing is created until a save.
+    explicit SettingsFile(const wxString& path);
+    // Closes (and so saves, when anything was written).
+    ~SettingsFile();
+
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    const wxString& Path() const { return path_; }
+
+    // False when the key is absent (a present empty value answers true).
+    bool Read(const wxString& key, wxString& value) const;
+    void Write(const wxString& key, const wxString& value);
+
+    // Saves the file when anything was written since it was opened, making
+    // the missing folders, and closes it; later calls do nothing. False when
+    // the save failed (the toolkit has logged why); the program runs on.
+    bool Close();
+
+private:
+    wxString path_;
+    std::unique_ptr<wxFileConfig> config_;
+    bool written_ = false;
+};
+
+// $XDG_CONFIG_HOME/Levyscope/settings.cfg; an unset, empty or relative
+// XDG_CONFIG_HOME stands for ~/.config.
+wxString LevyscopeSettingsPath();

@@ -1,0 +1,93 @@
+#pragma once
+// All mercenaries of the model, with one selected mercenary, and the pool
+// list, which this list owns: destroying it destroys the whole model, the
+// mercenaries first (their entries leave pools that still exist), then the
+// pools.
+//
+// Names compare exactly; searches take the first match in list order. A
+// failed selection leaves no mercenary selected (choosing "All" in the main
+// window deselects), unlike the pool list.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "levyscope/data/province_highlight.h"
+#include "levyscope/mercenary/mercenary_model.h"
+#include "levyscope/mercenary/pool_list.h"
+
+class TableSwap;
+class UnitNameList;
+
+class MercenaryList {
+public:
+    explicit MercenaryList(std::unique_ptr<PoolList> pools);
+    ~MercenaryList();
+    MercenaryList(const MercenaryList&) = delete;
+    MercenaryList& operator=(const MercenaryList&) = delete;
+
+    void SetUnitNames(const UnitNameList& unitNames) { unitNames_ = &unitNames; }
+
+    bool Select(const wxString& name);
+    Mercenary* Find(const wxString& name) const;
+    bool SelectedName(wxString& name) const;
+    Mercenary* Selected() const { return selected_; }
+    // Every mercenary's name; callers sort the list.
+    wxArrayString Names() const;
+    // Appends and takes the mercenary (the pointer is then empty), unless one
+    // with the same id is listed: then false, and the caller keeps it.
+    bool Add(std::unique_ptr<Mercenary>& mercenary);
+    bool RenameSelected(const wxString& name);
+    bool DeleteSelected();
+
+    // A new entry of the selected mercenary in the named pool; -1 without a
+    // selected mercenary or such a pool.
+    int32_t AddSelectedToPool(const wxString& poolName);
+    bool DeleteEntryOfSelected(int32_t id);
+    bool SelectEntryOfSelected(int32_t id);
+    MercValues SelectedEntryValues() const;
+    bool SetSelectedEntryValues(const MercValues& values);
+    MercValues SelectedUniversalValues() const;
+    bool SetSelectedUniversalValues(const MercValues& values);
+
+    HighlightList SelectedHighlights() const;
+    HighlightList HighlightsOf(const wxString& name) const;
+
+    // Table `mercenaries`. Without a TableSwap the table is swapped in at
+    // once; with one it is only staged there (see ExportMercenaryTables).
+    bool ExportToDatabase(TableSwap* swap = nullptr) const;
+    // Builds the mercenaries and their entries from table `mercenaries`; the
+    // pools must be loaded first.
+    bool LoadFromDatabase();
+
+    PoolList& Pools() { return *pools_; }
+    const PoolList& Pools() const { return *pools_; }
+    const std::vector<std::unique_ptr<Mercenary>>& Mercenaries() const { return mercenaries_; }
+    const UnitNameList* UnitNames() const { return unitNames_; }
+
+    // Appends without the id check (as the table import does).
+    Mercenary* Append(std::unique_ptr<Mercenary> mercenary);
+
+private:
+    std::unique_ptr<PoolList> pools_;
+    const UnitNameList* unitNames_ = nullptr;
+    std::vector<std::unique_ptr<Mercenary>> mercenaries_;
+    Mercenary* selected_ = nullptr;
+};
+
+enum class MercenaryExportResult {
+    Exported,
+    MercenaryTableFailed, // "Error Exporting Mercenary Data"
+    PoolTableFailed,      // "Error Exporting Pools Data"
+};
+
+// "Export To Database": both tables change together or not at all. Stages
+// `mercenaries` (MercenaryList::ExportToDatabase), reports progress, stages
+// `Pools` (PoolList::ExportToDatabase), then swaps both in with one
+// statement. A failed swap counts as a failure of the second table, the step
+// that completes the export. On any failure both live tables are unchanged.
+MercenaryExportResult ExportMercenaryTables(const MercenaryList& list,
+                                            const std::function<void()>& afterMercenaries = {});

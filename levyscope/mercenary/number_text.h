@@ -1,0 +1,45 @@
+#pragma once
+// Numbers as the mercenary tables and the game file write them, and the
+// readers of table cells. Nothing here looks at the user's locale: GTK may set
+// a decimal comma, while the tables and the game always use a point.
+//
+// Writers: integers like printf's "%d", floats widened to double like "%f"
+// (fixed notation, six decimals).
+// Readers: only decimal text is a number. "nan", "inf" and hexadecimal forms
+// are not, so nothing read from a table can be an infinity or NaN.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Writers into a caller's buffer, answering the end of what they wrote: an
+// integer takes at most kMaxIntChars, a float at most kMaxFloatChars.
+constexpr size_t kMaxIntChars = 11;
+constexpr size_t kMaxFloatChars = 48;
+char* WriteInt(char* out, int32_t value);
+char* WriteFloat(char* out, float value);
+
+void AppendInt(std::string& out, int32_t value);
+void AppendFloat(std::string& out, float value);
+std::string FormatInt(int32_t value);
+std::string FormatFloat(float value);
+
+// The cell's leading integer (leading white space, an optional sign, digits;
+// reading stops at the first other character), 0 without one, clamped to the
+// 32-bit range.
+int32_t ReadLeadingInt(std::string_view cell);
+
+// The value when the whole cell is one integer (leading white space and a
+// sign allowed, nothing after the digits) within the 32-bit range.
+std::optional<int32_t> ReadWholeInt(std::string_view cell);
+
+// Floats accept "," as the decimal separator: every comma is read as a point
+// first. The leading decimal number of the cell (white space, sign, digits
+// with an optional fraction and exponent), 0 without one, clamped to the
+// float range.
+float ReadLeadingFloat(std::string_view cell);
+
+// The value when the whole cell is one decimal number within the float range.
+std::optional<float> ReadWholeFloat(std::string_view cell);

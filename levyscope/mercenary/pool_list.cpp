@@ -1,0 +1,150 @@
+#include "levyscope/mercenary/pool_list.h"
+
+#include <algorithm>
+
+PoolList::PoolList(const ProvinceList& provinces) : provinces_(provinces)
+{
+}
+
+PoolList::~PoolList()
+{
+    selected_ = nullptr;
+    for (auto& pool : pools_)
+        pool.reset();
+    pools_.clear();
+}
+
+Pool* PoolList::AppendPool(const wxString& name)
+{
+    pools_.push_back(std::make_unique<Pool>(name));
+    return pools_.back().get();
+}
+
+bool PoolList::Add(const wxString& name)
+{
+    if (Find(name))
+        return false;
+    AppendPool(name);
+    return true;
+}
+
+Pool* PoolList::Find(const wxString& name) const
+{
+    for (const auto& pool : pools_) {
+        if (pool->Name() == name)
+            return pool.get();
+    }
+    return nullptr;
+}
+
+bool PoolList::Select(const wxString& name)
+{
+    Pool* pool = Find(name);
+    if (!pool)
+        return false;
+    selected_ = pool;
+    return true;
+}
+
+bool PoolList::SelectedPoolName(wxString& name) const
+{
+    if (!selected_)
+        return false;
+    name = selected_->Name();
+    return true;
+}
+
+wxArrayString PoolList::Names() const
+{
+    wxArrayString names;
+    names.reserve(pools_.size());
+    for (const auto& pool : pools_)
+        names.push_back(pool->Name());
+    return names;
+}
+
+bool PoolList::RenameSelected(const wxString& name)
+{
+    if (!selected_ || Find(name))
+        return false;
+    selected_->SetName(name);
+    return true;
+}
+
+bool PoolList::DeleteSelected()
+{
+    if (!selected_)
+        return false;
+    const auto it = std::find_if(pools_.begin(), pools_.end(),
+                                 [this](const auto& pool) { return pool.get() == selected_; });
+    selected_ = nullptr;
+    if (it != pools_.end())
+        pools_.erase(it); // destroys the pool and its entries
+    return true;
+}
+
+bool PoolList::SelectedHasRegion(int32_t province) const
+{
+    return selected_ && selected_->HasRegion(province);
+}
+
+bool PoolList::RemoveRegionFromSelected(int32_t province)
+{
+    return selected_ && selected_->RemoveRegion(province);
+}
+
+bool PoolList::AddRegionExclusive(int32_t province)
+{
+    if (!selected_ || !selected_->AddRegion(province))
+        return false;
+    for (const auto& pool : pools_) {
+        if (pool.get() != selected_)
+            pool->RemoveRegion(province);
+    }
+    return true;
+}
+
+bool PoolList::SelectPoolOfRegion(int32_t province)
+{
+    for (const auto& pool : pools_) {
+        if (pool->HasRegion(province)) {
+            selected_ = pool.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PoolList::RemoveEntryFromSelected(int32_t id)
+{
+    return selected_ && selected_->RemoveEntry(id);
+}
+
+bool PoolList::SelectEntryOfSelected(int32_t id)
+{
+    return selected_ && selected_->SelectEntry(id);
+}
+
+bool PoolList::SelectedEntryValues(MercValues& values) const
+{
+    if (!selected_ || !selected_->SelectedEntry())
+        return false;
+    values = selected_->SelectedEntry()->Values();
+    return true;
+}
+
+bool PoolList::SelectedEntryUniversalValues(MercValues& values) const
+{
+    if (!selected_ || !selected_->SelectedEntry())
+        return false;
+    values = selected_->SelectedEntry()->UniversalValues();
+    return true;
+}
+
+bool PoolList::SetSelectedEntryValues(const MercValues& values)
+{
+    if (!selected_ || !selected_->SelectedEntry())
+        return false;
+    selected_->SelectedEntry()->SetValues(values);
+    return true;
+}

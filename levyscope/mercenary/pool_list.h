@@ -1,0 +1,108 @@
+#pragma once
+// All pools of the mercenary model, with one selected pool that the main
+// window, the map and the pool editor set and act on. Turns province indices
+// into names and back (through the province list) for table `Pools` and the
+// game's mercenary file.
+//
+// Names compare exactly (case-sensitive); searches take the first match in
+// list order. A failed selection keeps the pool selected before (unlike the
+// mercenary list, where it clears the selection).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "levyscope/data/province_highlight.h"
+#include "levyscope/mercenary/mercenary_model.h"
+
+class ProvinceList;
+class TableSwap;
+class UnitNameList;
+
+class PoolList {
+public:
+    explicit PoolList(const ProvinceList& provinces);
+    // Destroys every pool in list order (their entries leave their mercenaries).
+    ~PoolList();
+    PoolList(const PoolList&) = delete;
+    PoolList& operator=(const PoolList&) = delete;
+
+    void SetUnitNames(const UnitNameList& unitNames) { unitNames_ = &unitNames; }
+
+    // Appends a new empty pool; false when the name is taken. The selection
+    // does not change.
+    bool Add(const wxString& name);
+    bool Select(const wxString& name);
+    Pool* Find(const wxString& name) const;
+    bool SelectedPoolName(wxString& name) const;
+    Pool* Selected() const { return selected_; }
+    // In list order: the order of the pool columns of both tables.
+    wxArrayString Names() const;
+    // False without a selection or when any pool (the selected one included)
+    // already has the name.
+    bool RenameSelected(const wxString& name);
+    bool DeleteSelected();
+
+    // The map's clicks in the pool and mercenary views.
+    bool SelectedHasRegion(int32_t province) const;
+    bool RemoveRegionFromSelected(int32_t province);
+    // Adds the province to the selected pool and takes it out of every other
+    // pool; false, nothing changed, when the selected pool holds it already.
+    bool AddRegionExclusive(int32_t province);
+    // Selects the first pool holding the province; false keeps the selection.
+    bool SelectPoolOfRegion(int32_t province);
+
+    // The selected pool's entries, for the pool editor.
+    bool RemoveEntryFromSelected(int32_t id);
+    bool SelectEntryOfSelected(int32_t id);
+    bool SelectedEntryValues(MercValues& values) const;
+    bool SelectedEntryUniversalValues(MercValues& values) const;
+    bool SetSelectedEntryValues(const MercValues& values);
+
+    // Map highlights.
+    HighlightList SelectedEntryHighlights() const;
+    // Every pool in a colour from its position, the selected pool in white.
+    HighlightList PoolHighlights() const;
+    // Pools by total real maximum on a 20-colour red-to-green scale.
+    HighlightList MaxDistribution() const;
+    // Pools by number of different mercenaries on a 15-colour scale.
+    HighlightList TypeDistribution() const;
+
+    // The game's "descr_mercenaries.txt" (CR LF lines, single-byte text).
+    std::string MercenaryFileBytes() const;
+    // Writes MercenaryFileBytes through a temporary file renamed over the
+    // target; false, the old file untouched, when any step fails.
+    bool WriteMercenaryFile(const wxString& path) const;
+
+    // Table `Pools`. Without a TableSwap the table is swapped in at once;
+    // with one it is only staged there and changes when the caller commits.
+    bool ExportToDatabase(TableSwap* swap = nullptr) const;
+    // Appends the pools and regions read from table `Pools`.
+    void LoadFromDatabase();
+
+    const std::vector<std::unique_ptr<Pool>>& Pools() const { return pools_; }
+    const ProvinceList& Provinces() const { return provinces_; }
+    const UnitNameList* UnitNames() const { return unitNames_; }
+
+    // Appends a pool without the name check (as the table import does).
+    Pool* AppendPool(const wxString& name);
+
+private:
+    // Produces the file's text piece by piece, in order.
+    void BuildMercenaryFile(const std::function<void(const char*, size_t)>& drain) const;
+
+    const ProvinceList& provinces_;
+    const UnitNameList* unitNames_ = nullptr;
+    std::vector<std::unique_ptr<Pool>> pools_;
+    Pool* selected_ = nullptr;
+};
+
+// Why the pool names cannot be the columns of both tables (not empty, at most
+// 64 bytes, single-byte text, no zero byte or trailing blank, distinct
+// without regard to case and none of "EDU", "mercenary", "data"); empty text
+// when they can.
+wxString PoolColumnProblem(const PoolList& pools);

@@ -1,0 +1,124 @@
+// Table `Pools`: one varchar(64) column per pool, named exactly as the pool
+// and in list order, holding the names of the pool's provinces from the top
+// down; the table has as many rows as the largest pool has regions.
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "levyscope/data/province_list.h"
+#include "levyscope/db/database.h"
+#include "levyscope/db/text.h"
+#include "levyscope/mercenary/pool_list.h"
+#include "levyscope/mercenary/table_swap.h"
+
+namespace {
+
+constexpr const char* kTable = "Pools";
+constexpr size_t kColumnBytes = 64;    // a province name
+constexpr size_t kIdentifierBytes = 64; // the server's limit for a column name
+
+} // namespace
+
+wxString PoolColumnProblem(const PoolList& pools)
+{
+    // The server compares column names without regard to case, so these
+    // three cannot be pool columns of `mercenaries` either.
+    std::unordered_set<wxString> taken = {wxS("edu"), wxS("mercenary"), wxS("data")};
+    for (const auto& pool : pools.Pools()) {
+        const wxString name = pool->Name();
+        const std::string bytes = TextToBytes(name);
+        if (bytes.empty())
+            return wxS("A pool has no name.");
+        if (BytesToText(bytes) != name)
+            return wxS("The pool name \"") + name + wxS("\" holds characters the tables cannot store.");
+        if (bytes.size() > kIdentifierBytes)
+            return wxS("The pool name \"") + name + wxS("\" is longer than 64 characters.");
+        if (bytes.find('\0') != std::string::npos || bytes.back() == ' ')
+            return wxS("The pool name \"") + name + wxS("\" cannot be a column name.");
+        if (!taken.insert(name.Lower()).second)
+            return wxS("The pool name \"") + name + wxS("\" is used twice (letter case does not count).");
+    }
+    return wxString();
+}
+
+bool PoolList::ExportToDatabase(TableSwap* swap) const
+{
+    // A table needs at least one column.
+    if (pools_.empty() || !PoolColumnProblem(*this).empty())
+        return false;
+    Database& db = Database::Instance();
+
+    TableContent content;
+    size_t rows = 0;
+    for (const auto& pool : pools_) {
+        content.columns.push_back({TextToBytes(pool->Name()), "varchar(64)"});
+        rows = std::max(rows, pool->RegionCount());
+    }
+
+    // Each province's name as an escaped literal, made once.
+    std::unordered_map<int32_t, std::string> literals;
+    content.rows.reserve(rows);
+    for (size_t k = 0; k < rows; ++k) {
+        std::string row = "(";
+        for (size_t p = 0; p < pools_.size(); ++p) {
+            if (p)
+                row += ',';
+            const RegionList& regions = pools_[p]->RegionsRef();
+            if (k >= regions.size()) {
+                row += "''";
+                continue;
+            }
+            auto it = literals.find(regions[k]);
+            if (it == literals.end()) {
+                const std::string name = TextToBytes(provinces_.NameAt(static_cast<unsigned>(regions[k])));
+                if (name.size() > kColumnBytes)
+                    return false;
+                std::string literal;
+                AppendLiteral(literal, db.Escape(name));
+                it = literals.emplace(regions[k], std::move(literal)).first;
+            }
+            row += it->second;
+        }
+        row += ')';
+        content.rows.push_back(std::move(row));
+    }
+
+    if (swap)
+        return swap->Stage(kTable, content);
+    TableSwap own;
+    return own.Stage(kTable, content) && own.Commit();
+}
+
+void PoolList::LoadFromDatabase()
+{
+    Database& db = Database::Instance();
+    if (!db.Query("DESCRIBE Pools"))
+        return;
+    unsigned rows = 0, columns = 0;
+    const auto describe = db.FetchStrings(0, rows, columns);
+    if (!describe || columns < 1)
+        return;
+    for (const auto& row : *describe)
+        AppendPool(BytesToText(row[0]));
+
+    if (!db.Query("SELECT * FROM Pools"))
+        return;
+    const auto table = db.FetchStrings(0, rows, columns);
+    if (!table || table->empty())
+        return;
+
+    // Province names to indices, the first province of a name winning.
+    std::unordered_map<std::string, int32_t> indexOf;
+    for (unsigned i = 0; i < provinces_.Count(); ++i)
+        indexOf.emplace(TextToBytes(provinces_.NameAt(i)), static_cast<int32_t>(i));
+
+    for (const auto& row : *table) {
+        for (size_t j = 0; j < row.size() && j < pools_.size(); ++j) {
+            if (row[j].empty())
+                continue;
+            const auto it = indexOf.find(row[j]);
+            if (it != indexOf.end())
+                pools_[j]->AddRegion(it->second);
+        }
+    }
+}

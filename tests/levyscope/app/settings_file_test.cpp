@@ -1,0 +1,192 @@
+// The settings file: its place, the configuration class's file format, and
+// the permissions that keep the database password to its owner.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/log.h>
+
+#include "levyscope/app/settings_file.h"
+#include "startup_test_support.h"
+
+namespace {
+
+using namespace startuptest;
+
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) {
+            had_ = true;
+            old_ = old;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : old_(umask(mask)) {}
+    ~ScopedUmask() { umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST(SettingsFileTest, PathFollowsXdgConfigHome)
+{
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/cfg", "/srv/cfg/Levyscope/settings.cfg"},
+        {nullptr, "/home/anna/.config/Levyscope/settings.cfg"},
+        {"", "/home/anna/.config/Levyscope/settings.cfg"},
+        {"relative/cfg", "/home/anna/.config/Levyscope/settings.cfg"},
+    };
+    ScopedEnv home("HOME", "/home/anna");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg ? c.xdg : "<unset>");
+        ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(c.expected, Utf8(LevyscopeSettingsPath()));
+    }
+}
+
+TEST(SettingsFileTest, ReadsTheConfigurationClassFormat)
+{
+    ConfigHome home;
+    // Keys at the root; a quoted value keeps its spaces, backslash escapes
+    // stand for their characters, comments and blank lines are skipped.
+    home.WriteSettings("; written by hand\n"
+                       "host = db.example.org\n"
+                       "\n"
+                       "pwd=\"  two spaces  \"\n"
+                       "user=a\\\\b\n"
+                       "database=$HOME\n"
+                       "remoteUser=\n");
+    SettingsFile settings(home.SettingsPathText());
+    wxString value;
+    ASSERT_TRUE(settings.Read(wxS("host"), value));
+    EXPECT_EQ("db.example.org", Utf8(value));
+    ASSERT_TRUE(settings.Read(wxS("pwd"), value));
+    EXPECT_EQ("  two spaces  ", Utf8(value));
+    ASSERT_TRUE(settings.Read(wxS("user"), value));
+    EXPECT_EQ("a\\b", Utf8(value));
+    // Taken literally: a password may hold a '$'.
+    ASSERT_TRUE(settings.Read(wxS("database"), value));
+    EXPECT_EQ("$HOME", Utf8(value));
+    ASSERT_TRUE(settings.Read(wxS("remoteUser"), value));
+    EXPECT_EQ("", Utf8(value));
+    EXPECT_FALSE(settings.Read(wxS("red"), value));
+}
+
+TEST(SettingsFileTest, AwkwardValuesSurviveARoundTrip)
+{
+    const char* values[] = {"  leading and trailing  ", "quote \" inside", "back\\slash",
+                            "$HOME and ${USER}", "semi;colon # hash = equals", "caf\xC3\xA9 \xC3\xBF"};
+    ConfigHome home;
+    {
+        SettingsFile settings(home.SettingsPathText());
+        int i = 0;
+        for (const char* value : values)
+            settings.Write(wxString::Format(wxS("key%d"), i++), Text(value));
+        ASSERT_TRUE(settings.Close());
+    }
+    SettingsFile again(home.SettingsPathText());
+    int i = 0;
+    for (const char* value : values) {
+        wxString read;
+        ASSERT_TRUE(again.Read(wxString::Format(wxS("key%d"), i++), read));
+        EXPECT_EQ(value, Utf8(read));
+    }
+    // Keys stay at the root: no section header.
+    EXPECT_EQ(std::string::npos, home.ReadSettings().find('['));
+}
+
+TEST(SettingsFileTest, SavedFileIsTheOwnersOnly)
+{
+    for (mode_t mask : {mode_t(0), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        ScopedUmask scoped(mask);
+        ConfigHome home;
+        {
+            SettingsFile settings(home.SettingsPathText());
+            settings.Write(wxS("pwd"), wxS("secret"));
+            ASSERT_TRUE(settings.Close());
+        }
+        EXPECT_EQ(0700, ModeOf(home.ConfigDir()));
+        EXPECT_EQ(0700, ModeOf(home.SettingsDir()));
+        EXPECT_EQ(0600, ModeOf(home.SettingsPath()));
+        EXPECT_EQ("secret", home.Key("pwd"));
+    }
+}
+
+TEST(SettingsFileTest, WiderExistingFileAndFolderAreNarrowedWhenWritten)
+{
+    for (unsigned mode : {0644u, 0666u, 0640u}) {
+        SCOPED_TRACE(mode);
+        ConfigHome home;
+        home.WriteSettings("user=anna\n", mode);
+        chmod(home.SettingsDir().c_str(), 0755);
+        chmod(home.ConfigDir().c_str(), 0755);
+        {
+            SettingsFile settings(home.SettingsPathText());
+            settings.Write(wxS("pwd"), wxS("secret"));
+        }
+        EXPECT_EQ(0600, ModeOf(home.SettingsPath()));
+        EXPECT_EQ(0700, ModeOf(home.SettingsDir()));
+        // The folder above is not the program's.
+        EXPECT_EQ(0755, ModeOf(home.ConfigDir()));
+        EXPECT_EQ("anna", home.Key("user"));
+        EXPECT_EQ("secret", home.Key("pwd"));
+    }
+}
+
+TEST(SettingsFileTest, NothingWrittenLeavesTheFileAlone)
+{
+    ConfigHome home;
+    const std::string bytes = "# mine\nuselocalfiles = true\n\n[odd]\nred=300\n";
+    home.WriteSettings(bytes, 0644);
+    {
+        SettingsFile settings(home.SettingsPathText());
+        wxString value;
+        settings.Read(wxS("uselocalfiles"), value);
+        settings.Read(wxS("remoteUser"), value);
+        EXPECT_TRUE(settings.Close());
+    }
+    EXPECT_EQ(bytes, home.ReadSettings());
+    EXPECT_EQ(0644, ModeOf(home.SettingsPath()));
+
+    ConfigHome empty;
+    { SettingsFile settings(empty.SettingsPathText()); }
+    EXPECT_FALSE(empty.SettingsExist());
+}
+
+TEST(SettingsFileTest, FailedSaveIsReportedAndHarmless)
+{
+    ConfigHome home;
+    // A file where the settings folder should be.
+    TempDir::WriteFile(home.SettingsDir(), "in the way");
+    wxLogNull quiet;
+    SettingsFile settings(home.SettingsPathText());
+    settings.Write(wxS("pwd"), wxS("secret"));
+    EXPECT_FALSE(settings.Close());
+}
+
+} // namespace
