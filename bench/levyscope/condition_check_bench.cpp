@@ -15,8 +15,8 @@
 //    beside its result. Counting a unit's flags again for each of its
 //    provinces, or looking its government up per province, doubles it.
 // The records are freed outside the measured time (the dialog frees them
-// when it closes), in reverse order as the dialog does, so that every run
-// starts from the same unfragmented heap.
+// when it closes), in reverse order as the dialog does, and each measured
+// run starts from the same warm, unfragmented heap (see ResetHeap).
 //
 // The dialog (under Xvfb, as scripts/bench runs this program) fills its list
 // of thousands of rows in one frozen pass, appending each row rather than
@@ -98,6 +98,20 @@ const ScaleData& Data()
     return data;
 }
 
+// Runs a whole check and frees its records, last first, outside the
+// measured time. The benchmarks of this program run interleaved, and each
+// leaves the heap in its own state; after this step every measured check
+// starts from the same one, a warm and unfragmented region large enough for
+// any of them.
+void ResetHeap(benchmark::State& state, const ScaleData& data)
+{
+    state.PauseTiming();
+    ConditionProblems problems =
+        const_cast<UnitCatalog&>(data.all).CheckConditions(data.governments.get());
+    ReleaseProblems(problems);
+    state.ResumeTiming();
+}
+
 void BM_CheckConditions(benchmark::State& state)
 {
     const ScaleData& data = Data();
@@ -109,6 +123,7 @@ void BM_CheckConditions(benchmark::State& state)
         const_cast<UnitCatalog&>(state.range(0) == kAllFactions ? data.all : data.few);
     size_t found = 0;
     for (auto _ : state) {
+        ResetHeap(state, data);
         ConditionProblems problems = catalog.CheckConditions(data.governments.get());
         found = problems.size();
         benchmark::DoNotOptimize(problems.data());
@@ -132,6 +147,7 @@ void BM_MakeProblemRecords(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        ResetHeap(state, data);
         ConditionProblems problems;
         problems.reserve(data.problems.size());
         for (const auto& place : data.problems)
