@@ -12,8 +12,9 @@
 //    government up by name for each province, pushes it higher;
 //  - the check over all 40 factions against making the same records from
 //    a list of the places found before: the search itself must cost little
-//    beside its result. Counting a unit's flags again for each of its
-//    provinces, or looking its government up per province, doubles it.
+//    beside its result. It runs at 1.1 to 1.6 on a shared machine, while
+//    counting a unit's flags again for each of its provinces, or looking its
+//    government up per province, gives 2.2 to 2.5.
 // The records are freed outside the measured time (the dialog frees them
 // when it closes), in reverse order as the dialog does, and each measured
 // run starts from the same warm, unfragmented heap (see ResetHeap).
@@ -166,7 +167,7 @@ BENCHMARK(BM_MakeProblemRecords)->Unit(benchmark::kMillisecond);
 RATIO_GOAL("condition check: 40 factions vs 10", "BM_CheckConditions/40", "BM_CheckConditions/10",
            5.0);
 RATIO_GOAL("condition check vs making its records", "BM_CheckConditions/40",
-           "BM_MakeProblemRecords", 1.6);
+           "BM_MakeProblemRecords", 1.8);
 
 // The toolkit with its GUI, started once for the dialog benchmarks.
 bool StartToolkit(std::string& error)
