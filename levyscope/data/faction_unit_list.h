@@ -32,6 +32,8 @@ public:
     const wxString& FactionName() const { return factionName_; }
     const std::string& TableName() const { return tableName_; }
     bool IsLoaded() const { return loaded_; }
+    // For lists built in code: no table stands behind them, so none is read.
+    void MarkLoaded() { loaded_ = true; }
     int SelectedIndex() const { return selected_; }
 
     size_t Count() const { return units_.size(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/event.h>
 
+#include "levyscope/data/unit_catalog.h"
 #include "levyscope/mercenary/map_clicks.h"
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/ui/map_host.h"
@@ -69,7 +70,13 @@ void MapPanel::SendSelection(int id, const wxString& name)
 
 void MapPanel::ToggleUnitProvince(int province)
 {
-    // The unit catalog toggles the province here.
+    if (!unitCatalog_)
+        return;
+    // The catalog ignores -1 (a click outside every province) and redraws
+    // the current unit either way, so the map and the count stay in step
+    // with the flags.
+    unitCatalog_->ToggleProvince(province);
+    unitCatalog_->RedrawCurrentUnit();
 }
 
 void MapPanel::OnMotion(wxMouseEvent& event)

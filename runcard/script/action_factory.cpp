@@ -13,6 +13,11 @@
 
 #include <memory>
 
+ActionFactory::ActionFactory(const ActionFactory& other)
+    : m_actionHandler(other.m_actionHandler), m_errorInterface(other.m_errorInterface)
+{
+}
+
 ActionFactory::~ActionFactory() = default;
 
 void ActionFactory::Report(const wxString& message) const
@@ -147,4 +152,9 @@ Action* ActionFactory::FindAction(const wxString& id) const
         return nullptr;
     }
     return m_actionHandler->FindAction(id);
+}
+
+Action* ActionFactory::FindActionQuietly(const wxString& id) const
+{
+    return m_actionHandler ? m_actionHandler->FindActionQuietly(id) : nullptr;
 }

@@ -3,8 +3,9 @@
 // counts, conditions, nested actions, parameters and command-line name that
 // follow. What it makes is kept alive by the ActionHandler; custom actions
 // are registered there by ID at once, so later parts of the script can name
-// them. A copy of a factory starts from the same handler and sink, so a
-// nested read can use one of its own without disturbing the current action.
+// them. A copy of a factory starts from the same handler and sink and with
+// no current action, so a nested read can use one of its own without
+// disturbing the current action.
 
 #include "runcard/script/kinds.h"
 
@@ -18,6 +19,9 @@ class Parameter;
 
 class ActionFactory {
 public:
+    ActionFactory() = default;
+    ActionFactory(const ActionFactory& other);
+    ActionFactory& operator=(const ActionFactory&) = delete;
     virtual ~ActionFactory();
 
     void SetActionHandler(ActionHandler* handler) { m_actionHandler = handler; }
@@ -42,6 +46,9 @@ public:
     Action* GetCurrent() const { return m_current; }
     // The registered custom action with this ID (see ActionHandler::FindAction).
     Action* FindAction(const wxString& id) const;
+    // The same without any report: the parser asks whether an ID is
+    // already a custom action before it defines one.
+    Action* FindActionQuietly(const wxString& id) const;
 
 private:
     void Report(const wxString& message) const;

@@ -22,11 +22,16 @@ Action* ActionHandler::KeepAction(std::unique_ptr<Action> action)
     return m_kept.back().get();
 }
 
-Action* ActionHandler::FindAction(const wxString& id) const
+Action* ActionHandler::FindActionQuietly(const wxString& id) const
 {
     auto found = m_firstById.find(id);
-    if (found != m_firstById.end())
-        return found->second;
+    return found != m_firstById.end() ? found->second : nullptr;
+}
+
+Action* ActionHandler::FindAction(const wxString& id) const
+{
+    if (Action* action = FindActionQuietly(id))
+        return action;
     if (m_errorInterface)
         m_errorInterface->Report(wxS("ActionHandler: Cant find Action with ID: ") + id);
     return nullptr;

@@ -47,6 +47,8 @@ public:
     // The first registered custom action with this ID; reports and answers
     // null when there is none.
     Action* FindAction(const wxString& id) const;
+    // The same without the report.
+    Action* FindActionQuietly(const wxString& id) const;
     // Runs the first custom action with this command-line name; an empty
     // name or one that no action has does nothing.
     void ExecuteByCmdLine(const wxString& name);

@@ -131,6 +131,19 @@ void AppendTextBytes(const wxString& text, std::string* bytes)
     }
 }
 
+wxString Utf8OrLatin1ToText(const char* bytes, size_t length)
+{
+    bool ascii = true;
+    for (size_t i = 0; i < length && ascii; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (ascii)
+        return BytesToText(bytes, length);
+    std::wstring wide;
+    if (DecodeUtf8(std::string(bytes, length), &wide))
+        return wxString(wide);
+    return BytesToText(bytes, length);
+}
+
 wxString DecodeTextFile(const std::string& bytes, TextEncoding* encoding)
 {
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&

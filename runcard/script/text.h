@@ -5,6 +5,11 @@
 // with the same code (ISO-8859-1) and back, so no byte is ever lost or
 // changed; a character beyond U+00FF has no byte and becomes '?'.
 //
+// Texts of a script come from the XML library as bytes: UTF-8 when they are
+// valid UTF-8 (what editors write, and what the library gives for a document
+// declared UTF-8), ISO-8859-1 otherwise or when the document declares a
+// single-byte encoding.
+//
 // Text files that users write themselves (files changed by "ReplaceText",
 // the registry file) are read as UTF-8 when they are valid UTF-8 and as
 // ISO-8859-1 otherwise; writing back in the same encoding gives the same
@@ -20,6 +25,9 @@ wxString BytesToText(const std::string& bytes);
 std::string TextToBytes(const wxString& text);
 // The same, appended to bytes already there.
 void AppendTextBytes(const wxString& text, std::string* bytes);
+
+// UTF-8 when the bytes are valid UTF-8, else one character per byte.
+wxString Utf8OrLatin1ToText(const char* bytes, size_t length);
 
 enum class TextEncoding { Latin1, Utf8, Utf16LE };
 

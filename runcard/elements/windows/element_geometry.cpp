@@ -1,5 +1,6 @@
 #include "runcard/elements/windows/element_geometry.h"
 
+#include <wx/tooltip.h>
 #include <wx/window.h>
 
 namespace runcard {
@@ -41,6 +42,22 @@ void GetAvailableSize(const wxWindow* window, int* width, int* height)
         *width = size.GetWidth();
     if (height)
         *height = size.GetHeight();
+}
+
+wxSize GetAvailableSize(const wxWindow* window)
+{
+    int width = 0;
+    int height = 0;
+    GetAvailableSize(window, &width, &height);
+    return wxSize(width, height);
+}
+
+void SetElementToolTip(wxWindow* window, const wxString& tip)
+{
+    if (wxToolTip* existing = window->GetToolTip())
+        existing->SetTip(tip);
+    else
+        window->SetToolTip(new wxToolTip(tip));
 }
 
 } // namespace runcard

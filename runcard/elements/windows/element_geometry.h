@@ -8,6 +8,7 @@
 // current one.
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class wxWindow;
 
@@ -24,5 +25,10 @@ void SetElementGeometry(wxWindow* window, GeometryValue which, int value);
 // the larger of the parent's client size and a virtual size given to it),
 // or its own full size without a parent. Either result may be left out.
 void GetAvailableSize(const wxWindow* window, int* width, int* height);
+wxSize GetAvailableSize(const wxWindow* window);
+
+// The tool tip of every window element: the window's tool tip gets the
+// text, or one with the text is made; an empty text gives an empty tip.
+void SetElementToolTip(wxWindow* window, const wxString& tip);
 
 } // namespace runcard

@@ -2,7 +2,7 @@
 // close event, by "CloseFrame" and by DoClose: "FrameCloses" fires first,
 // the frame and its children then go, and their registry entries with them.
 #include "gui_test.h"
-#include "runcard/app/runcard_frame.h"
+#include "runcard/elements/windows/runcard_frame.h"
 #include "runcard/app/wx_error_interface.h"
 #include "runcard/elements/simple_string.h"
 #include "script_fixture.h"

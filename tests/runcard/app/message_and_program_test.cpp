@@ -1,6 +1,7 @@
 // "MessageBox" through the toolkit's modal message box (answered with
 // wx/testing.h) and "RunProgram" starting a real program that records its
 // arguments.
+#include "expect_message_box.h"
 #include "gui_test.h"
 #include "runcard/app/wx_message_box.h"
 #include "script_fixture.h"
@@ -9,38 +10,6 @@
 #include <filesystem>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-
-namespace {
-
-struct ShownBox {
-    bool shown = false;
-    wxString caption;
-    wxString message;
-    long style = 0;
-    bool hasParent = true;
-};
-
-// Answers the expected message box with OK and keeps what it showed.
-class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
-public:
-    explicit ExpectMessageBox(ShownBox* box) : m_box(box) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        m_box->shown = true;
-        m_box->caption = dialog->GetCaption();
-        m_box->message = dialog->GetMessage();
-        m_box->style = dialog->GetMessageDialogStyle();
-        m_box->hasParent = dialog->GetParent() != nullptr;
-        return wxID_OK;
-    }
-
-private:
-    ShownBox* m_box;
-};
-
-} // namespace
 
 class MessageBoxTest : public ScriptTest {
 protected:

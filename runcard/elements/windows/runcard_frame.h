@@ -4,6 +4,14 @@
 // then destroys it with its child windows; a close is never vetoed. A frame
 // that is already closing does not fire or close again, so a "CloseFrame" of
 // itself inside its own "FrameCloses" trigger is harmless.
+//
+// Only shown frames keep the program running: a script's other frames stay
+// hidden until an action shows them, and a program whose last visible frame
+// has closed would otherwise go on invisibly, with nothing left to close.
+// When the toolkit then closes the remaining frames, a frame whose parent
+// window is already being destroyed neither fires nor destroys itself: it
+// goes with its parent (destroying it there and then would pull it from
+// under the toolkit's close).
 
 #include "runcard/elements/frame_interface.h"
 #include "runcard/elements/trigger_interface.h"
@@ -34,6 +42,8 @@ public:
     const wxString& GetFrameID() const { return m_id; }
     void SetFrameID(const wxString& id) { m_id = id; }
     bool IsClosing() const { return m_closing; }
+
+    bool ShouldPreventAppExit() const override { return IsShown(); }
 
 protected:
     wxStatusBar* m_statusBar = nullptr;

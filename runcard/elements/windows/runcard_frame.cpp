@@ -1,4 +1,4 @@
-#include "runcard/app/runcard_frame.h"
+#include "runcard/elements/windows/runcard_frame.h"
 
 #include "runcard/script/trigger_handler.h"
 
@@ -34,6 +34,8 @@ void RuncardFrame::DoClose()
     if (m_closing)
         return;
     m_closing = true;
+    if (GetParent() && GetParent()->IsBeingDeleted())
+        return;
     if (m_triggerHandler)
         m_triggerHandler->Fire(m_id, FRAME_CLOSES);
     Destroy();

@@ -1,0 +1,64 @@
+#pragma once
+// The Runcard application: reads the command line, builds the script's
+// windows and behaviour, fires the start trigger, applies the command-line
+// values and switched actions and shows the window of the element
+// "MainFrame". Without such a window the program ends at once, silently.
+// After start-up everything runs in the toolkit's event handlers; the
+// program ends when its last shown frame has closed.
+
+#include <memory>
+#include <wx/app.h>
+#include <wx/cmdline.h>
+
+class ActionFactory;
+class ActionHandler;
+class ConditionFactory;
+class DataHandler;
+class ErrorInterface;
+class GraphicElementHandler;
+class ParameterFactory;
+class TriggerFactory;
+class TriggerHandler;
+class WxElementFactory;
+class WxMessageBoxInterface;
+class XMLScriptParser;
+class wxLogWindow;
+
+class RuncardApp : public wxApp {
+public:
+    RuncardApp();
+    ~RuncardApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    void CreateRegistries();
+    void CreateFactories();
+    void CreateParser();
+    // After the start trigger and the switched actions: shows the main frame
+    // unless one of them has closed it; false when nothing is left to run.
+    bool ShowMainFrame();
+
+    // Everything the script builds lives as long as the application; the
+    // registries and factories go last, once the toolkit has destroyed the
+    // windows.
+    std::unique_ptr<ErrorInterface> m_errorInterface;
+    std::unique_ptr<ActionHandler> m_actionHandler;
+    std::unique_ptr<DataHandler> m_dataHandler;
+    std::unique_ptr<GraphicElementHandler> m_graphicElementHandler;
+    std::unique_ptr<TriggerHandler> m_triggerHandler;
+    std::unique_ptr<ActionFactory> m_actionFactory;
+    std::unique_ptr<ConditionFactory> m_conditionFactory;
+    std::unique_ptr<WxElementFactory> m_elementFactory;
+    std::unique_ptr<ParameterFactory> m_parameterFactory;
+    std::unique_ptr<TriggerFactory> m_triggerFactory;
+    std::unique_ptr<XMLScriptParser> m_parser;
+    wxCmdLineParser m_commandLine;
+    // Null unless the program runs with "debug"; the toolkit deletes it.
+    wxLogWindow* m_logWindow = nullptr;
+    std::unique_ptr<WxMessageBoxInterface> m_messageBox;
+    wxString m_scriptFile;
+};
+
+wxDECLARE_APP(RuncardApp);

@@ -1,0 +1,88 @@
+#include "runcard/app/start_up.h"
+
+#include "runcard/elements/data_handler.h"
+#include "runcard/elements/data_interface.h"
+#include "runcard/script/action_handler.h"
+#include "runcard/script/command_line_names.h"
+
+#include <wx/cmdline.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/msgout.h>
+
+namespace runcard {
+
+wxString VersionText()
+{
+    // FromCDouble formats as "%g" does, in the C locale: "0.18" whatever
+    // decimal separator the user's locale has.
+    return wxS("Version: ") + wxString::FromCDouble(kRuncardVersion);
+}
+
+void ShowVersionBox()
+{
+    wxMessageBox(VersionText(), wxS("Runcard"), wxOK | wxCENTRE, nullptr);
+}
+
+wxLogWindow* CreateErrorLogWindow()
+{
+    return new wxLogWindow(nullptr, wxS("Error Log"), true, true);
+}
+
+void DeclareProgramEntries(wxCmdLineParser& parser)
+{
+    parser.AddSwitch(wxS("debug"), wxString(), wxS("Shows more usefull Error Log window."));
+    parser.AddSwitch(wxS("version"), wxS("v"), wxS("Shows version of Program and Script Parser."));
+    // The value must stand apart from the name ("-s file", "-s=file"): glued
+    // values would make a script's own switch such as "-save" read as the
+    // script "ave".
+    parser.AddOption(wxS("s"), wxS("script"), wxS("Defines what script file to use."),
+                     wxCMD_LINE_VAL_STRING, wxCMD_LINE_NEEDS_SEPARATOR);
+}
+
+void ParseQuietly(wxCmdLineParser& parser)
+{
+    const bool logging = wxLog::EnableLogging(false);
+    wxMessageOutput* previous = wxMessageOutput::Set(new wxMessageOutputLog);
+    parser.Parse(false);
+    delete wxMessageOutput::Set(previous);
+    wxLog::EnableLogging(logging);
+}
+
+ScriptEntries DeclareScriptEntries(wxCmdLineParser& parser, DataHandler& data,
+                                   const ActionHandler& actions, ErrorInterface* errorInterface)
+{
+    ScriptEntries entries;
+    CommandLineNames names(errorInterface);
+    for (DataInterface* element = data.First(); element; element = data.Next()) {
+        const wxString name = element->GetCmdLine();
+        if (!names.AcceptOption(name))
+            continue;
+        entries.options.push_back(name);
+        parser.AddOption(name, wxString(), wxString(), wxCMD_LINE_VAL_STRING,
+                         wxCMD_LINE_NEEDS_SEPARATOR);
+    }
+    for (const wxString& name : actions.GetCmdLineNames()) {
+        if (!names.AcceptSwitch(name))
+            continue;
+        entries.switches.push_back(name);
+        parser.AddSwitch(name, wxString(), wxString());
+    }
+    return entries;
+}
+
+void ApplyScriptEntries(const wxCmdLineParser& parser, const ScriptEntries& entries,
+                        DataHandler& data, ActionHandler& actions)
+{
+    for (const wxString& name : entries.options) {
+        wxString value;
+        if (parser.Found(name, &value))
+            data.SetValueByCmdLine(name, value);
+    }
+    for (const wxString& name : entries.switches) {
+        if (parser.Found(name))
+            actions.ExecuteByCmdLine(name);
+    }
+}
+
+} // namespace runcard

@@ -1,0 +1,64 @@
+#pragma once
+// The parts of Runcard's start-up that deal with the command line, the
+// version box and the log window, apart from the application object so
+// that each can be run on its own.
+//
+// Command line (the toolkit's Unix syntax: "-name" for a short name,
+// "--name" for a long one):
+//   -debug              the "Error Log" window
+//   -version, --v       the version box
+//   -s, --script FILE   the script (default "script.xml")
+// and, once the script is read, one string option per data element with a
+// command-line name and one switch per custom action with one. The
+// toolkit's parser stops at the first entry it does not know, so the
+// program's own entries count only when they come before the script's.
+
+#include <vector>
+#include <wx/string.h>
+
+class ActionHandler;
+class DataHandler;
+class ErrorInterface;
+class wxCmdLineParser;
+class wxLogWindow;
+
+namespace runcard {
+
+// The version of the program and its script parser.
+constexpr double kRuncardVersion = 0.18;
+
+// "Version: " and the version as "%g" formats it (in the C locale).
+wxString VersionText();
+// A modal box with the version text, caption "Runcard", an OK button,
+// centred, without a parent window.
+void ShowVersionBox();
+
+// The "Error Log" window, shown at once, without a parent; every message
+// also goes on to the log target that was active before. It becomes the
+// active log target (the toolkit deletes it at exit).
+wxLogWindow* CreateErrorLogWindow();
+
+// Declares -debug, -version (--v) and -s (--script).
+void DeclareProgramEntries(wxCmdLineParser& parser);
+// Parses with nothing shown: neither usage nor errors, not even to the log.
+void ParseQuietly(wxCmdLineParser& parser);
+
+// The names the script declared, in the order they were declared.
+struct ScriptEntries {
+    std::vector<wxString> options;   // data elements' command-line names
+    std::vector<wxString> switches;  // custom actions' command-line names
+};
+
+// Declares an option for every data element with a command-line name
+// (DataHandler order) and a switch for every custom action with one
+// (registration order). Names that the toolkit's parser cannot take, or
+// that are already taken, are reported and skipped; a name repeated for
+// the same kind is declared once.
+ScriptEntries DeclareScriptEntries(wxCmdLineParser& parser, DataHandler& data,
+                                   const ActionHandler& actions, ErrorInterface* errorInterface);
+// Sets the value of every option given, then runs the action of every
+// switch given, so all values are in place before the first action runs.
+void ApplyScriptEntries(const wxCmdLineParser& parser, const ScriptEntries& entries,
+                        DataHandler& data, ActionHandler& actions);
+
+} // namespace runcard

@@ -1,0 +1,272 @@
+// The element factory with real windows: the position and size rules of
+// "Look" (pixels and percentages of the parent, with their fall-backs), the
+// parents an element may have, the kinds that are not built, and settings
+// that have no element to land on.
+#include "runcard/elements/windows/frame.h"
+#include "runcard/elements/windows/panel.h"
+#include "runcard/elements/windows/static_text.h"
+#include "window_script_fixture.h"
+
+class FactoryTest : public WindowScriptTest {
+protected:
+    // A frame of the given full size with two children (a frame stretches
+    // an only child over its client area).
+    Frame* MakeParent(int width, int height)
+    {
+        EXPECT_TRUE(elements.CreateElement(wxS("P"), FRAME, wxS("NULL")));
+        elements.SetLook(wxS("0"), wxS("0"), wxString::Format(wxS("%d"), width),
+                         wxString::Format(wxS("%d"), height));
+        EXPECT_TRUE(elements.CreateElement(wxS("Spare"), STATIC_TEXT, wxS("P")));
+        Frame* parent = Window<Frame>("P");
+        EXPECT_EQ(wxSize(width, height), parent->GetSize());
+        return parent;
+    }
+};
+
+TEST_F(FactoryTest, LookValuesArePixelsOrPercentOfTheParentWithTheirFallBacks)
+{
+    const struct {
+        const char* name;
+        int parentWidth, parentHeight;
+        const char *x, *y, *width, *height;
+        wxRect rect;
+        Lines lines;
+    } cases[] = {
+        {"pixels", 300, 200, "12", "34", "56", "78", {12, 34, 56, 78}, {}},
+        {"half of 300 wide", 300, 200, "%50", "%50", "%50", "%50", {150, 100, 150, 100}, {}},
+        {"a third of 100, truncated", 100, 100, "%33", "%33", "%33", "%33", {33, 33, 33, 33}, {}},
+        {"negative and above 100", 200, 200, "%-10", "% 10", "%150", "%100", {-20, 20, 300, 200}, {}},
+        {"signs and leading blanks", 300, 200, "+7", " -3", "%+10", "10", {7, -3, 30, 10}, {}},
+        {"percent alone: half a position, 80 % of a size", 300, 200, "%", "%", "%", "%x", {150, 100, 240, 160},
+         {"ElementFactory: Element: E Has Invalid Height Value: %x",
+          "ElementFactory: Element: E Has Invalid Width Value: %",
+          "ElementFactory: Element: E Has Invalid X Value: %",
+          "ElementFactory: Element: E Has Invalid Y Value: %"}},
+        {"digits then letters: 0 for a position, 100 for a size", 300, 200, "12px", "7", "40", "1e2",
+         {0, 7, 40, 100},
+         {"ElementFactory: Element: E Has invalid Height value: 1e2",
+          "ElementFactory: Element: E Has invalid X value: 12px"}},
+        {"missing values", 300, 200, "", "", "", "", {0, 0, 100, 100},
+         {"ElementFactory: Element: E Has invalid Height value: ",
+          "ElementFactory: Element: E Has invalid Width value: ",
+          "ElementFactory: Element: E Has invalid X value: ",
+          "ElementFactory: Element: E Has invalid Y value: "}},
+        {"beyond 32 bits", 300, 200, "4294967296", "3", "%4294967296", "20", {0, 3, 240, 20},
+         {"ElementFactory: Element: E Has Invalid Width Value: %4294967296",
+          "ElementFactory: Element: E Has invalid X value: 4294967296"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Frame* parent = MakeParent(c.parentWidth, c.parentHeight);
+        sink.lines.clear();
+        ASSERT_TRUE(elements.CreateElement(wxS("E"), STATIC_TEXT, wxS("P")));
+        elements.SetLook(wxString::FromUTF8(c.x), wxString::FromUTF8(c.y), wxString::FromUTF8(c.width),
+                         wxString::FromUTF8(c.height));
+        EXPECT_EQ(c.rect, elements.GetCurrentWindow()->GetRect());
+        EXPECT_EQ(c.lines, sink.lines);
+        parent->Destroy();
+        guitest::PumpEvents();
+    }
+}
+
+TEST_F(FactoryTest, PercentagesOfAFrameWithoutParentFallBack)
+{
+    ASSERT_TRUE(elements.CreateElement(wxS("Top"), FRAME, wxS("NULL")));
+    elements.SetLook(wxS("%10"), wxS("%10"), wxS("%10"), wxS("%10"));
+    EXPECT_EQ(wxSize(100, 100), elements.GetCurrentWindow()->GetSize());
+    EXPECT_EQ((Lines{"ElementFactory: Element: Top Has no parent. Cant use Percent Height value.",
+                     "ElementFactory: Element: Top Has no parent. Cant use Percent Width value.",
+                     "ElementFactory: Element: Top Has no parent. Cant use Percent X value.",
+                     "ElementFactory: Element: Top Has no parent. Cant use Percent Y value."}),
+              sink.lines);
+}
+
+TEST_F(FactoryTest, OnlyFramesPanelsAndStaticBoxesHoldWindows)
+{
+    const struct {
+        ElementType type;
+        const char* parent;
+        bool made;
+        const char* madeIn;  // the parent window of what was made ("" for none)
+        Lines lines;
+    } cases[] = {
+        {BUTTON, "Main", true, "Main", {}},
+        {CHECK_BOX, "Group", true, "Group", {}},
+        {PANEL, "Group", true, "Group", {}},
+        {STATIC_TEXT, "Form", true, "Form", {}},
+        {TEXT_BOX, "", false, "", {"ElementFactory: Cant find element:  .Defined as Parent of element: X"}},
+        {COMBO_BOX, "NULL", false, "",
+         {"ElementFactory: Element: X Has no parent. Only frames can be made without one."}},
+        {STATIC_BOX, "null", false, "", {"ElementFactory: Cant find element: null .Defined as Parent of element: X"}},
+        {CHECK_BOX, "Name", false, "",
+         {"ElementFactory: Element: Name Cant hold child windows. Defined as Parent of element: X"}},
+        {READ_ONLY_COMBO_BOX, "Pick", false, "",
+         {"ElementFactory: Element: Pick Cant hold child windows. Defined as Parent of element: X"}},
+        // Buttons and strings are not window elements to be found.
+        {BUTTON, "Go", false, "", {"ElementFactory: Cant find element: Go .Defined as Parent of element: X"}},
+        {PANEL, "Word", false, "", {"ElementFactory: Cant find element: Word .Defined as Parent of element: X"}},
+        // A frame needs no parent.
+        {FRAME, "NULL", true, "", {}},
+        {FRAME, "", true, "", {"ElementFactory: Cant find element:  .Defined as Parent of element: X"}},
+        {FRAME, "Name", true, "",
+         {"ElementFactory: Element: Name Cant hold child windows. Defined as Parent of element: X"}},
+        {FRAME, "Form", true, "Form", {}},
+        {STRING, "", true, "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " in \"" + c.parent + "\"");
+        ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + ElementXml("Form", "Panel", "Main") +
+                              ElementXml("Group", "StaticBox", "Form") + ElementXml("Name", "TextBox", "Form") +
+                              ElementXml("Pick", "ReadOnlyComboBox", "Form") + ElementXml("Go", "Button", "Form") +
+                              ElementXml("Word", "String", "")));
+        ASSERT_EQ(Lines{}, sink.lines);
+        EXPECT_EQ(c.made, elements.CreateElement(wxS("X"), c.type, wxString::FromUTF8(c.parent)));
+        EXPECT_EQ(c.lines, sink.lines);
+        if (c.type == STRING) {
+            EXPECT_NE(nullptr, Data("X"));
+            EXPECT_EQ(nullptr, elements.GetCurrentWindow());
+        } else if (c.made) {
+            wxWindow* x = elements.GetCurrentWindow();
+            ASSERT_NE(nullptr, x);
+            const wxString parentID = wxString::FromUTF8(c.madeIn);
+            EXPECT_EQ(parentID.empty() ? nullptr : dynamic_cast<wxWindow*>(windows.FindByID(parentID)),
+                      x->GetParent());
+            if (c.type == FRAME) {
+                EXPECT_TRUE(x->IsTopLevel());
+            }
+        } else {
+            // Nothing is current, so no later setting lands anywhere.
+            EXPECT_EQ(nullptr, elements.GetCurrentWindow());
+            EXPECT_EQ(nullptr, elements.GetCurrentDataElement());
+            EXPECT_EQ(nullptr, windows.FindByID(wxS("X")));
+            EXPECT_EQ(nullptr, Data("X"));
+        }
+        guitest::DestroyTopLevelWindows();
+        sink.lines.clear();
+    }
+}
+
+TEST_F(FactoryTest, AnElementThatIsNotMadeIsSkippedWhole)
+{
+    const struct {
+        const char* type;
+        const char* parent;
+        const char* line;
+    } cases[] = {
+        {"RadioBox", "Form", "RADIO_BOX Not Implemented."},
+        {"CheckList", "Form", "CHECK_LIST Not Implemented."},
+        {"Notebook", "Form", "NOTEBOOK Not Implemented."},
+        {"TextBox", "Nowhere", "ElementFactory: Cant find element: Nowhere .Defined as Parent of element: X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        // Its settings would otherwise land on "Before", made just ahead of it.
+        ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + ElementXml("Form", "Panel", "Main") +
+                              ElementXml("Before", "TextBox", "Form", LookXml("1", "2", "30", "40")) +
+                              ElementXml("X", c.type, c.parent,
+                                         "<CmdLine>x</CmdLine><Label>L</Label><ToolTip>T</ToolTip>"
+                                         "<BackgroundColor><R>9</R></BackgroundColor>" +
+                                             LookXml("100", "100", "10", "10") + "<Values><Text>v</Text></Values>")));
+        EXPECT_EQ(Lines{c.line}, sink.lines);
+        wxWindow* before = Window<wxWindow>("Before");
+        EXPECT_EQ(wxRect(1, 2, 30, 40), before->GetRect());
+        EXPECT_EQ(wxS("text"), before->GetName());
+        EXPECT_EQ(nullptr, before->GetToolTip());
+        EXPECT_EQ(wxS(""), Data("Before")->GetCmdLine());
+        EXPECT_EQ(wxS(""), ValueOf("Before"));
+        guitest::DestroyTopLevelWindows();
+        sink.lines.clear();
+    }
+}
+
+TEST_F(FactoryTest, SettingsWithoutASuitableElementAreReportedAndDropped)
+{
+    const struct {
+        const char* name;
+        std::string element;
+        const char* setting;
+        Lines lines;
+    } cases[] = {
+        {"Look on a string", ElementXml("S", "String", ""), "<Look><X>1</X></Look>",
+         {"ElementFactory: No object for SetDimensions "}},
+        {"Label on a string", ElementXml("S", "String", ""), "<Label>x</Label>",
+         {"ElementFactory: Element: S Is not of Graphic Type."}},
+        {"Image on a string", ElementXml("S", "String", ""), "<Image>x.png</Image>",
+         {"ElementFactory: Element: S Is not of Graphic Type."}},
+        {"colour on a string", ElementXml("S", "String", ""), "<ForegroundColor><R>1</R></ForegroundColor>",
+         {"ElementFactory: Element: S Is not of Graphic Type."}},
+        {"CmdLine on a panel", ElementXml("W", "Panel", "Main"), "<CmdLine>w</CmdLine>",
+         {"ElementFactory: Element: W Is Not ot Data Type."}},
+        {"Values on a static text", ElementXml("W", "StaticText", "Main"), "<Values><Text>a</Text></Values>",
+         {"ElementFactory: Element: W Is Not ot Data Type."}},
+        {"Values on a static box", ElementXml("W", "StaticBox", "Main"), "<Values/>",
+         {"ElementFactory: Element: W Is Not ot Data Type."}},
+        {"CmdLine on a frame", ElementXml("W", "Frame", "NULL"), "<CmdLine>w</CmdLine>",
+         {"ElementFactory: Element: W Is Not ot Data Type."}},
+        {"CmdLine on a button", ElementXml("W", "Button", "Main"), "<CmdLine>w</CmdLine>",
+         {"ElementFactory: Element: W Is Not ot Data Type."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string element = c.element;
+        element.insert(element.size() - std::string("</Element>").size(), c.setting);
+        ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + element));
+        EXPECT_EQ(c.lines, sink.lines);
+        guitest::DestroyTopLevelWindows();
+        sink.lines.clear();
+    }
+
+    // Before any element at all.
+    WxElementFactory fresh;
+    fresh.SetErrorInterface(&sink);
+    fresh.SetGraphicElementHandler(&windows);
+    fresh.SetLabelAndToolTip(wxS("a"), wxS("b"));
+    fresh.SetCmdLine(wxS("c"));
+    fresh.SetValues(wxArrayString());
+    fresh.SetLook(wxS("1"), wxS("2"), wxS("3"), wxS("4"));
+    EXPECT_EQ(nullptr, fresh.GetCurrentWindow());
+    EXPECT_EQ(nullptr, fresh.GetMainFrame());
+    EXPECT_FALSE(fresh.CreateElement(wxS("odd"), static_cast<ElementType>(16), wxS("NULL")));
+    EXPECT_EQ((Lines{"ElementFactory: No object.", "ElementFactory: No object for.",
+                     "ElementFactory: No object for.", "ElementFactory: No object for SetDimensions ",
+                     "Unknown Element Type."}),
+              sink.lines);
+}
+
+TEST_F(FactoryTest, MissingRegistriesAreReported)
+{
+    WxElementFactory bare;
+    bare.SetErrorInterface(&sink);
+    EXPECT_TRUE(bare.CreateElement(wxS("F"), FRAME, wxS("NULL")));
+    bare.SetLook(wxS("1"), wxS("2"), wxS("3"), wxS("4"));
+    EXPECT_FALSE(bare.CreateElement(wxS("C"), COMBO_BOX, wxS("F")));
+    EXPECT_EQ((Lines{"ElementFactory: Graphic Element Handler not set.",
+                     "ElementFactory: GetHeight GraphicElementHandler not set.",
+                     "ElementFactory: GetWidth GraphicElementHandler not set.",
+                     "ElementFactory: GetX GraphicElementHandler not set.",
+                     "ElementFactory: GetY GraphicElementHandler not set.",
+                     "ElementFactory: Graphic Element Handler not set."}),
+              sink.lines);
+    EXPECT_EQ(nullptr, bare.GetMainFrame());
+
+    // With windows but without data or triggers, a combo box is made but
+    // registered nowhere.
+    sink.lines.clear();
+    WxElementFactory partial;
+    partial.SetErrorInterface(&sink);
+    partial.SetGraphicElementHandler(&windows);
+    ASSERT_TRUE(partial.CreateElement(wxS("Main"), FRAME, wxS("NULL")));
+    EXPECT_FALSE(partial.CreateElement(wxS("C"), READ_ONLY_COMBO_BOX, wxS("Main")));
+    EXPECT_EQ(Lines{"ElementFactory: Data Handler not set."}, sink.lines);
+    EXPECT_EQ(nullptr, windows.FindByID(wxS("C")));
+    EXPECT_NE(nullptr, partial.GetCurrentWindow());
+}
+
+TEST_F(FactoryTest, TheMainFrameIsTheFirstElementSoNamed)
+{
+    ASSERT_TRUE(ParseRoot(ElementXml("Other", "Frame", "NULL") + ElementXml("MainFrame", "Frame", "NULL") +
+                          ElementXml("MainFrame", "Frame", "NULL", "<Label>second</Label>")));
+    wxWindow* main = elements.GetMainFrame();
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(wxS("MainFrame"), dynamic_cast<Frame*>(main)->GetTitle());
+}
