@@ -136,6 +136,13 @@ void BM_ParseScript(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const std::string path = WriteScript("windowless-" + std::to_string(n), WindowlessScript(n));
     const wxString file = wxString::FromUTF8(path);
+    // One untimed parse of the same size first: the heap is then in the same
+    // state for every size, whatever benchmarks ran before (glibc's heap
+    // after other large workloads made the larger parse look superlinear).
+    {
+        auto warm = std::make_unique<Runtime>();
+        warm->parser.Parse(file);
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto runtime = std::make_unique<Runtime>();
