@@ -6,37 +6,17 @@
 // "TextChanged" trigger; which of the two the toolkit raises first for one
 // pick is the toolkit's matter.
 
-#include "runcard/elements/data_interface.h"
-#include "runcard/elements/gui_interface.h"
-#include "runcard/elements/trigger_interface.h"
+#include "runcard/elements/windows/data_window_element.h"
 
 #include <wx/combobox.h>
 
-class ComboBox : public GUIInterface, public DataInterface, public TriggerInterface, public wxComboBox {
+class ComboBox : public DataWindowElement<wxComboBox> {
 public:
     ComboBox(wxWindow* parent, const wxString& id, long style);
-    ~ComboBox() override;
 
     // GUIInterface
-    bool SetParentWindow(wxWindow* parent) override;
-    void SetX(int x) override;
-    // The one ID of both interfaces.
-    wxString GetID() const override;
-    void SetID(const wxString& id) override;
-    void SetY(int y) override;
-    wxWindow* GetParentWindow() const override;
-    void SetHeight(int height) override;
-    void SetWidth(int width) override;
     // The window name; nothing visible changes.
     void SetElementLabel(const wxString& label) override;
-    void SetToolTip(const wxString& tip) override;
-    void SetElementValidator(const wxValidator& validator) override;
-    bool SetBackgroundColour(const wxColour& colour) override;
-    void SetElementForegroundColour(const wxColour& colour) override;
-    // Takes no picture.
-    void SetImage(const wxString& fileName) override;
-    bool IsElementShown() const override;
-    void SetElementShown(bool show) override;
 
     // DataInterface
     // Same as SetValue.
@@ -55,12 +35,5 @@ public:
     void ClearValues() override;
 
 private:
-    // Each fires the element's trigger for its event and nothing else; the
-    // event is not passed on to the parent windows.
-    void OnSelectionChanged(wxCommandEvent& event);
-    void OnTextChanged(wxCommandEvent& event);
-
-    wxString m_id;
-
     wxDECLARE_EVENT_TABLE();
 };

@@ -6,87 +6,23 @@
 #include <wx/dcclient.h>
 #include <wx/image.h>
 
-using runcard::GeometryValue;
-
 wxBEGIN_EVENT_TABLE(Panel, MyPanel)
     EVT_PAINT(Panel::OnPaint)
 wxEND_EVENT_TABLE()
 
 Panel::Panel(wxWindow* parent, const wxString& id)
-    : MyPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("panel")),
-      m_id(id)
+    : WindowElement(id, parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("panel"))
 {
 }
 
 Panel::~Panel()
 {
-    LeaveGraphicElementHandler();
     delete m_background;
-}
-
-bool Panel::SetParentWindow(wxWindow* parent)
-{
-    return Reparent(parent);
-}
-
-void Panel::SetX(int x)
-{
-    runcard::SetElementGeometry(this, GeometryValue::X, x, runcard::GetAvailableSize(this));
-}
-
-wxString Panel::GetID() const
-{
-    return m_id;
-}
-
-void Panel::SetID(const wxString& id)
-{
-    m_id = id;
-}
-
-void Panel::SetY(int y)
-{
-    runcard::SetElementGeometry(this, GeometryValue::Y, y, runcard::GetAvailableSize(this));
-}
-
-wxWindow* Panel::GetParentWindow() const
-{
-    return GetParent();
-}
-
-void Panel::SetHeight(int height)
-{
-    runcard::SetElementGeometry(this, GeometryValue::Height, height, runcard::GetAvailableSize(this));
-}
-
-void Panel::SetWidth(int width)
-{
-    runcard::SetElementGeometry(this, GeometryValue::Width, width, runcard::GetAvailableSize(this));
 }
 
 void Panel::SetElementLabel(const wxString& label)
 {
     SetName(label);
-}
-
-void Panel::SetToolTip(const wxString& tip)
-{
-    runcard::SetElementToolTip(this, tip);
-}
-
-void Panel::SetElementValidator(const wxValidator& validator)
-{
-    SetValidator(validator);
-}
-
-bool Panel::SetBackgroundColour(const wxColour& colour)
-{
-    return MyPanel::SetBackgroundColour(colour);
-}
-
-void Panel::SetElementForegroundColour(const wxColour& colour)
-{
-    SetForegroundColour(colour);
 }
 
 void Panel::SetImage(const wxString& fileName)
@@ -98,14 +34,9 @@ void Panel::SetImage(const wxString& fileName)
     m_background = new wxBitmap(image);
 }
 
-bool Panel::IsElementShown() const
+wxSize Panel::KeptSize() const
 {
-    return IsShown();
-}
-
-void Panel::SetElementShown(bool show)
-{
-    wxWindow::Show(show);
+    return runcard::GetAvailableSize(this);
 }
 
 void Panel::DrawBackground(wxDC& dc) const

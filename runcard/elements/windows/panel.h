@@ -7,7 +7,7 @@
 // virtual size) for the values a call does not set, so every change also
 // stretches the panel over its parent's area.
 
-#include "runcard/elements/gui_interface.h"
+#include "runcard/elements/windows/window_element.h"
 
 #include <wx/panel.h>
 
@@ -24,41 +24,30 @@ public:
     }
 };
 
-class Panel : public GUIInterface, public MyPanel {
+class Panel : public WindowElement<MyPanel> {
 public:
     Panel(wxWindow* parent, const wxString& id);
     ~Panel() override;
 
-    bool SetParentWindow(wxWindow* parent) override;
-    void SetX(int x) override;
-    wxString GetID() const override;
-    void SetID(const wxString& id) override;
-    void SetY(int y) override;
-    wxWindow* GetParentWindow() const override;
-    void SetHeight(int height) override;
-    void SetWidth(int width) override;
     // The window name; nothing visible changes.
     void SetElementLabel(const wxString& label) override;
-    void SetToolTip(const wxString& tip) override;
-    void SetElementValidator(const wxValidator& validator) override;
-    bool SetBackgroundColour(const wxColour& colour) override;
-    void SetElementForegroundColour(const wxColour& colour) override;
     // The background picture, from an image file of any format the toolkit
     // reads; a file that cannot be read keeps the previous picture. It shows
     // from the next paint on.
     void SetImage(const wxString& fileName) override;
-    bool IsElementShown() const override;
-    void SetElementShown(bool show) override;
 
     // What a paint of the panel draws: the picture with its mask at (0, 0),
     // then the background colour right of it and below it.
     void DrawBackground(wxDC& dc) const;
     const wxBitmap* GetBackgroundPicture() const { return m_background; }
 
+protected:
+    // The available size.
+    wxSize KeptSize() const override;
+
 private:
     void OnPaint(wxPaintEvent& event);
 
-    wxString m_id;
     wxBitmap* m_background = nullptr;
 
     wxDECLARE_EVENT_TABLE();
