@@ -119,34 +119,33 @@ void MapPanel::HighlightColours(const std::vector<Colour>& colours, const Colour
     lastColours_ = colours;
     lastColour_ = colour;
     lastWasPerProvince_ = false;
-    ShowCount(colours.size());
-    if (colours.empty()) {
-        ShowBaseMap();
-        return;
-    }
-    if (host_) {
-        host_->SetMapGauge(0);
-        host_->SetMapGauge(10);
-    }
-    ReleaseShown();
-    ShowBlend(map_.BlendColours(colours, colour));
+    if (BeginHighlighting(colours.size()))
+        ShowBlend(map_.BlendColours(colours, colour));
 }
 
 void MapPanel::HighlightProvinces(const HighlightList& highlights)
 {
     lastHighlights_ = highlights;
     lastWasPerProvince_ = true;
-    ShowCount(highlights.size());
-    if (highlights.empty()) {
+    if (BeginHighlighting(highlights.size()))
+        ShowBlend(map_.BlendProvinces(highlights));
+}
+
+bool MapPanel::BeginHighlighting(size_t count)
+{
+    ShowCount(count);
+    if (count == 0) {
+        // Nothing to blend: the plain picture, and the gauge stays as it is.
         ShowBaseMap();
-        return;
+        return false;
     }
     if (host_) {
         host_->SetMapGauge(0);
         host_->SetMapGauge(10);
     }
+    // The blend may reuse the memory of the picture shown now.
     ReleaseShown();
-    ShowBlend(map_.BlendProvinces(highlights));
+    return true;
 }
 
 void MapPanel::ToggleZoom()

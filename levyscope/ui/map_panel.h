@@ -100,6 +100,9 @@ private:
     // Draws the part of the picture inside area (picture coordinates).
     void RenderArea(wxDC& dc, const wxRect& area);
     void ShowCount(size_t count);
+    // The steps both highlightings share before their blend; false when the
+    // list is empty and the plain picture was shown instead.
+    bool BeginHighlighting(size_t count);
     void ToggleUnitProvince(int province);
     // A selection event to the main window, handled before this returns.
     void SendSelection(int id, const wxString& name);

@@ -60,3 +60,13 @@ protected:
     ErrorInterface* m_errorInterface = nullptr;
     wxString m_cmdLine;
 };
+
+namespace runcard {
+
+// The run a trigger and a custom action share once their nesting allows it:
+// every condition must have been made and hold, then the actions run in
+// slot order, stopping when the chain of runs unwinds.
+void RunIfConditionsHold(const Slots<std::unique_ptr<ConditionInterface>>& conditions,
+                         const Slots<Action*>& actions, ActionHandler* handler);
+
+} // namespace runcard

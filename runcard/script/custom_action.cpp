@@ -47,17 +47,5 @@ void CustomAction::Execute(ActionHandler* handler)
                                     m_id, runcard::NestedRun::kMaxDepth));
         return;
     }
-    for (unsigned i = 0; i < m_conditions.Count(); ++i) {
-        if (m_conditions.Unmade(i))
-            return;
-        ConditionInterface* condition = m_conditions.Get(i);
-        if (condition && !condition->Evaluate(handler))
-            return;
-    }
-    for (unsigned i = 0; i < m_actions.Count(); ++i) {
-        if (runcard::NestedRun::Unwinding())
-            return;
-        if (Action* action = m_actions.Get(i))
-            action->Execute(handler);
-    }
+    runcard::RunIfConditionsHold(m_conditions, m_actions, handler);
 }
