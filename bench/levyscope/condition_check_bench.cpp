@@ -36,6 +36,7 @@
 #include "levyscope/data/province_list.h"
 #include "levyscope/data/unit_catalog.h"
 #include "levyscope/ui/condition_check_dialog.h"
+#include "bench_toolkit.h"
 #include "ratio_goals.h"
 
 namespace {
@@ -169,32 +170,12 @@ RATIO_GOAL("condition check: 40 factions vs 10", "BM_CheckConditions/40", "BM_Ch
 RATIO_GOAL("condition check vs making its records", "BM_CheckConditions/40",
            "BM_MakeProblemRecords", 1.8);
 
-// The toolkit with its GUI, started once for the dialog benchmarks.
-bool StartToolkit(std::string& error)
-{
-    static std::string failure = [] {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            return std::string("no X display; scripts/bench runs the benchmarks under Xvfb");
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
-        static char name[] = "levyscope_bench";
-        static char* argv[] = {name, nullptr};
-        if (!wxEntryStart(argc, argv))
-            return std::string("the toolkit did not start");
-        wxTheApp->CallOnInit();
-        return std::string();
-    }();
-    error = failure;
-    return failure.empty();
-}
-
 void BM_FillConditionDialog(benchmark::State& state)
 {
     const ScaleData& data = Data();
     std::string error = data.error;
     if (error.empty())
-        StartToolkit(error);
+        error = StartBenchToolkit();
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;

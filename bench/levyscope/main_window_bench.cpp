@@ -28,30 +28,10 @@
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_image.h"
 #include "levyscope/ui/map_panel.h"
+#include "bench_toolkit.h"
 #include "ratio_goals.h"
 
 namespace {
-
-// The toolkit with its windows, started once for the benchmarks that need
-// it; empty text when it runs, else why not.
-std::string StartToolkit()
-{
-    static std::string why = [] {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            return std::string("no X display (scripts/bench runs the benchmarks under Xvfb)");
-        wxApp::SetInstance(new wxApp);
-        static int argc = 1;
-        static char name[] = "levyscope_bench";
-        static char* argv[] = {name, nullptr};
-        if (!wxEntryStart(argc, argv))
-            return std::string("the toolkit did not start");
-        wxTheApp->CallOnInit();
-        wxLog::EnableLogging(false);
-        return std::string();
-    }();
-    return why;
-}
 
 // Handles everything pending: showing, sizing and painting.
 void Pump()
@@ -87,7 +67,7 @@ std::string EnterDataFolder(std::string& why)
 
 bool Prepare(benchmark::State& state)
 {
-    std::string why = StartToolkit();
+    std::string why = StartBenchToolkit();
     if (why.empty())
         EnterDataFolder(why);
     if (!why.empty()) {
