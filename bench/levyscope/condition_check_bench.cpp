@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -181,24 +182,42 @@ void BM_FillConditionDialog(benchmark::State& state)
         return;
     }
     const size_t rows = static_cast<size_t>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto makeDialog = [&] {
         ConditionProblems problems;
         problems.reserve(rows);
         for (size_t i = 0; i < rows; ++i)
             problems.push_back(std::make_unique<ConditionProblem>(*data.problems[i]));
-        auto* dialog = new ConditionCheckDialog(nullptr, 1, wxS("Recruitment Check"));
-        state.ResumeTiming();
-
+        return std::make_pair(new ConditionCheckDialog(nullptr, 1, wxS("Recruitment Check")),
+                              std::move(problems));
+    };
+    auto fill = [](ConditionCheckDialog* dialog, ConditionProblems problems) {
         // As the main window does: fill the new dialog, then show it; its
         // first paint belongs to showing the rows.
         dialog->Fill(std::move(problems));
         dialog->Show();
         dialog->Update();
-
-        state.PauseTiming();
+    };
+    auto dispose = [](ConditionCheckDialog* dialog) {
         dialog->Destroy();
         wxTheApp->ProcessIdle();
+    };
+    // One untimed fill of the same size first, so every size starts from a
+    // heap in the same state whatever ran before (glibc's heap otherwise
+    // makes the larger fill look superlinear from run to run).
+    {
+        auto [dialog, problems] = makeDialog();
+        fill(dialog, std::move(problems));
+        dispose(dialog);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [dialog, problems] = makeDialog();
+        state.ResumeTiming();
+
+        fill(dialog, std::move(problems));
+
+        state.PauseTiming();
+        dispose(dialog);
         state.ResumeTiming();
     }
 }
