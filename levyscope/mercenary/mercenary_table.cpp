@@ -147,10 +147,7 @@ bool MercenaryList::ExportToDatabase(TableSwap* swap) const
         }
     }
 
-    if (swap)
-        return swap->Stage(kTable, content);
-    TableSwap own;
-    return own.Stage(kTable, content) && own.Commit();
+    return TableSwap::StageOrSwap(swap, kTable, content);
 }
 
 bool MercenaryList::LoadFromDatabase()

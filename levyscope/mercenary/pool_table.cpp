@@ -83,10 +83,7 @@ bool PoolList::ExportToDatabase(TableSwap* swap) const
         content.rows.push_back(std::move(row));
     }
 
-    if (swap)
-        return swap->Stage(kTable, content);
-    TableSwap own;
-    return own.Stage(kTable, content) && own.Commit();
+    return TableSwap::StageOrSwap(swap, kTable, content);
 }
 
 void PoolList::LoadFromDatabase()

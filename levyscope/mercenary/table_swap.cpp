@@ -23,6 +23,14 @@ bool TableSwap::IsStaged(const std::string& table) const
     return std::find(staged_.begin(), staged_.end(), table) != staged_.end();
 }
 
+bool TableSwap::StageOrSwap(TableSwap* swap, const std::string& table, const TableContent& content)
+{
+    if (swap)
+        return swap->Stage(table, content);
+    TableSwap own;
+    return own.Stage(table, content) && own.Commit();
+}
+
 bool TableSwap::Stage(const std::string& table, const TableContent& content)
 {
     Database& db = Database::Instance();

@@ -55,6 +55,10 @@ public:
 
     bool IsStaged(const std::string& table) const;
 
+    // Stages the content into `swap` when the caller gathers several tables
+    // into one swap, else swaps this one table in on its own.
+    static bool StageOrSwap(TableSwap* swap, const std::string& table, const TableContent& content);
+
     static std::string StagingName(const std::string& table) { return table + "__export"; }
     static std::string PreviousName(const std::string& table) { return table + "__previous"; }
 

@@ -88,10 +88,15 @@ void ConditionCheckDialog::Fill(ConditionProblems problems)
     long row = 0;
     for (size_t i = problems_.size(); i-- > 0;) {
         const ConditionProblem& problem = *problems_[i];
-        const long item = list_->InsertItem(row, problem.factionName);
+        // Text and index in one insert: each separate change of a row makes
+        // the list measure that row's text again.
+        wxListItem first;
+        first.SetId(row);
+        first.SetText(problem.factionName);
+        first.SetData(static_cast<wxUIntPtr>(i));
+        const long item = list_->InsertItem(first);
         list_->SetItem(item, 1, problem.unit ? problem.unit->Name() : wxString());
         list_->SetItem(item, 2, problem.provinceName);
-        list_->SetItemPtrData(item, static_cast<wxUIntPtr>(i));
         ++row;
     }
     list_->Thaw();
