@@ -141,15 +141,35 @@ HighlightList MercenaryList::HighlightsOf(const wxString& name) const
     return mercenary ? mercenary->Highlights() : HighlightList();
 }
 
-MercenaryExportResult ExportMercenaryTables(const MercenaryList& list,
-                                            const std::function<void()>& afterMercenaries)
+MercenaryExportResult ExportMercenaryTables(const MercenaryList& list, const std::function<void()>& afterMercenaries,
+                                            wxString* problem)
 {
     TableSwap swap;
-    if (!list.ExportToDatabase(&swap))
+    if (!list.ExportToDatabase(&swap, problem))
         return MercenaryExportResult::MercenaryTableFailed;
     if (afterMercenaries)
         afterMercenaries();
-    if (!list.Pools().ExportToDatabase(&swap) || !swap.Commit())
+    if (!list.Pools().ExportToDatabase(&swap, problem))
         return MercenaryExportResult::PoolTableFailed;
+    if (!swap.Commit()) {
+        if (problem)
+            *problem = ServerRefusedExport();
+        return MercenaryExportResult::PoolTableFailed;
+    }
     return MercenaryExportResult::Exported;
+}
+
+std::unique_ptr<MercenaryList> LoadMercenaryModel(const ProvinceList& provinces, const UnitNameList* unitNames)
+{
+    auto pools = std::make_unique<PoolList>(provinces);
+    if (!pools->LoadFromDatabase())
+        return nullptr;
+    if (unitNames)
+        pools->SetUnitNames(*unitNames);
+    auto model = std::make_unique<MercenaryList>(std::move(pools));
+    if (unitNames)
+        model->SetUnitNames(*unitNames);
+    if (model->ReadFromDatabase() == MercenaryList::TableRead::Failed)
+        return nullptr;
+    return model;
 }

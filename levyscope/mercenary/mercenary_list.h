@@ -19,7 +19,9 @@
 #include "levyscope/mercenary/mercenary_model.h"
 #include "levyscope/mercenary/pool_list.h"
 
+class ProvinceList;
 class TableSwap;
+struct TableContent;
 class UnitNameList;
 
 class MercenaryList {
@@ -58,10 +60,19 @@ public:
 
     // Table `mercenaries`. Without a TableSwap the table is swapped in at
     // once; with one it is only staged there (see ExportMercenaryTables).
-    bool ExportToDatabase(TableSwap* swap = nullptr) const;
+    // On failure `problem`, when given, says why in words for the user.
+    bool ExportToDatabase(TableSwap* swap = nullptr, wxString* problem = nullptr) const;
+    // The table's columns and rows as the export writes them (values escaped
+    // for the open connection, or for the server's default mode without
+    // one); false, with the reason, when the table cannot hold the data.
+    bool MakeTableContent(TableContent& content, wxString* problem = nullptr) const;
     // Builds the mercenaries and their entries from table `mercenaries`; the
-    // pools must be loaded first.
+    // pools must be loaded first. True when the table was read and had rows.
     bool LoadFromDatabase();
+    // The same import, telling a table without rows (no mercenaries, as an
+    // export of an empty list leaves it) from one that could not be read.
+    enum class TableRead { Rows, NoRows, Failed };
+    TableRead ReadFromDatabase();
 
     PoolList& Pools() { return *pools_; }
     const PoolList& Pools() const { return *pools_; }
@@ -88,6 +99,14 @@ enum class MercenaryExportResult {
 // `mercenaries` (MercenaryList::ExportToDatabase), reports progress, stages
 // `Pools` (PoolList::ExportToDatabase), then swaps both in with one
 // statement. A failed swap counts as a failure of the second table, the step
-// that completes the export. On any failure both live tables are unchanged.
+// that completes the export. On any failure both live tables are unchanged,
+// and `problem`, when given, says why.
 MercenaryExportResult ExportMercenaryTables(const MercenaryList& list,
-                                            const std::function<void()>& afterMercenaries = {});
+                                            const std::function<void()>& afterMercenaries = {},
+                                            wxString* problem = nullptr);
+
+// The model as the tables hold it, for the rebuild after a newer data
+// version: the pools from `Pools`, given the unit names, then the mercenaries
+// from `mercenaries` over them. None when either table could not be read; a
+// `mercenaries` table without rows gives a model without mercenaries.
+std::unique_ptr<MercenaryList> LoadMercenaryModel(const ProvinceList& provinces, const UnitNameList* unitNames);

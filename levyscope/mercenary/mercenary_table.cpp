@@ -87,14 +87,22 @@ void ReadRelativeMember(MercValues& values, int member, const std::string& cell)
 
 } // namespace
 
-bool MercenaryList::ExportToDatabase(TableSwap* swap) const
+bool MercenaryList::ExportToDatabase(TableSwap* swap, wxString* problem) const
 {
-    if (!PoolColumnProblem(*pools_).empty())
+    TableContent content;
+    if (!MakeTableContent(content, problem))
         return false;
+    return TableSwap::StageOrSwap(swap, kTable, content) || RefuseExport(problem, ServerRefusedExport());
+}
+
+bool MercenaryList::MakeTableContent(TableContent& content, wxString* problem) const
+{
+    if (const wxString columns = PoolColumnProblem(*pools_); !columns.empty())
+        return RefuseExport(problem, columns);
     Database& db = Database::Instance();
     const auto& pools = pools_->Pools();
 
-    TableContent content;
+    content = TableContent();
     content.columns = {{"EDU", "varchar(12)"}, {"mercenary", "varchar(256)"}, {"data", "varchar(12)"}};
     for (const auto& pool : pools)
         content.columns.push_back({TextToBytes(pool->Name()), "varchar(12)"});
@@ -109,7 +117,12 @@ bool MercenaryList::ExportToDatabase(TableSwap* swap) const
     for (const auto& mercenary : mercenaries_) {
         const std::string name = TextToBytes(mercenary->Name());
         if (name.size() > kNameBytes)
-            return false;
+            return RefuseExport(problem, wxS("The mercenary name \"") + mercenary->Name() +
+                                       wxS("\" is longer than 256 characters."));
+        const auto valueTooLong = [&] {
+            return RefuseExport(problem, wxS("A value of the mercenary \"") + mercenary->Name() +
+                                       wxS("\" is longer than the 12 characters its column holds."));
+        };
         // Pool names are distinct (checked above), so the entry a pool column
         // shows is the first one, in entry order, in that very pool.
         firstEntry.clear();
@@ -135,40 +148,46 @@ bool MercenaryList::ExportToDatabase(TableSwap* swap) const
         for (int member = 0; member < kValueRows; ++member) {
             std::string row = lead;
             if (!AppendMemberCell(row, base, member))
-                return false;
+                return valueTooLong();
             for (const PoolEntry* entry : entryOfColumn) {
                 if (!entry)
                     row += kAbsent[1 + member];
                 else if (!AppendMemberCell(row, entry->Values(), member))
-                    return false;
+                    return valueTooLong();
             }
             row += ')';
             content.rows.push_back(std::move(row));
         }
     }
-
-    return TableSwap::StageOrSwap(swap, kTable, content);
+    return true;
 }
 
 bool MercenaryList::LoadFromDatabase()
 {
+    return ReadFromDatabase() == TableRead::Rows;
+}
+
+MercenaryList::TableRead MercenaryList::ReadFromDatabase()
+{
     Database& db = Database::Instance();
     if (!db.Query("DESCRIBE mercenaries"))
-        return false;
+        return TableRead::Failed;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
     if (!describe || describe->size() < kFixedColumns || columns < 1)
-        return false;
+        return TableRead::Failed;
     std::vector<wxString> poolNames;
     for (size_t i = kFixedColumns; i < describe->size(); ++i)
         poolNames.push_back(BytesToText((*describe)[i][0]));
 
     if (!db.Query("SELECT * FROM mercenaries"))
-        return false;
+        return TableRead::Failed;
     const auto table = db.FetchStrings(0, rows, columns);
     // Every row the walk reads needs its three fixed cells.
-    if (!table || table->empty() || columns < kFixedColumns)
-        return false;
+    if (!table || columns < kFixedColumns)
+        return TableRead::Failed;
+    if (table->empty())
+        return TableRead::NoRows;
 
     // The pool of each pool column, looked up once (first pool of a name).
     const size_t poolColumns = std::min(poolNames.size(), size_t{columns} - kFixedColumns);
@@ -215,5 +234,5 @@ bool MercenaryList::LoadFromDatabase()
         }
         r += 1 + kValueRows;
     }
-    return true;
+    return TableRead::Rows;
 }

@@ -21,6 +21,7 @@
 
 class ProvinceList;
 class TableSwap;
+struct TableContent;
 class UnitNameList;
 
 class PoolList {
@@ -80,9 +81,16 @@ public:
 
     // Table `Pools`. Without a TableSwap the table is swapped in at once;
     // with one it is only staged there and changes when the caller commits.
-    bool ExportToDatabase(TableSwap* swap = nullptr) const;
-    // Appends the pools and regions read from table `Pools`.
-    void LoadFromDatabase();
+    // On failure `problem`, when given, says why in words for the user.
+    bool ExportToDatabase(TableSwap* swap = nullptr, wxString* problem = nullptr) const;
+    // The table's columns and rows as the export writes them (values escaped
+    // for the open connection, or for the server's default mode without
+    // one); false, with the reason, when the table cannot hold the data.
+    bool MakeTableContent(TableContent& content, wxString* problem = nullptr) const;
+    // Appends the pools and regions read from table `Pools`. False when the
+    // table could not be read (the pools read so far stay); a table without
+    // rows is read: its pools have no regions.
+    bool LoadFromDatabase();
 
     const std::vector<std::unique_ptr<Pool>>& Pools() const { return pools_; }
     const ProvinceList& Provinces() const { return provinces_; }

@@ -41,14 +41,24 @@ wxString PoolColumnProblem(const PoolList& pools)
     return wxString();
 }
 
-bool PoolList::ExportToDatabase(TableSwap* swap) const
+bool PoolList::ExportToDatabase(TableSwap* swap, wxString* problem) const
+{
+    TableContent content;
+    if (!MakeTableContent(content, problem))
+        return false;
+    return TableSwap::StageOrSwap(swap, kTable, content) || RefuseExport(problem, ServerRefusedExport());
+}
+
+bool PoolList::MakeTableContent(TableContent& content, wxString* problem) const
 {
     // A table needs at least one column.
-    if (pools_.empty() || !PoolColumnProblem(*this).empty())
-        return false;
+    if (pools_.empty())
+        return RefuseExport(problem, wxS("There is no pool: table Pools needs at least one."));
+    if (const wxString columns = PoolColumnProblem(*this); !columns.empty())
+        return RefuseExport(problem, columns);
     Database& db = Database::Instance();
 
-    TableContent content;
+    content = TableContent();
     size_t rows = 0;
     for (const auto& pool : pools_) {
         content.columns.push_back({TextToBytes(pool->Name()), "varchar(64)"});
@@ -70,9 +80,11 @@ bool PoolList::ExportToDatabase(TableSwap* swap) const
             }
             auto it = literals.find(regions[k]);
             if (it == literals.end()) {
-                const std::string name = TextToBytes(provinces_.NameAt(static_cast<unsigned>(regions[k])));
+                const wxString text = provinces_.NameAt(static_cast<unsigned>(regions[k]));
+                const std::string name = TextToBytes(text);
                 if (name.size() > kColumnBytes)
-                    return false;
+                    return RefuseExport(problem, wxS("The province name \"") + text +
+                                               wxS("\" is longer than 64 characters."));
                 std::string literal;
                 AppendLiteral(literal, db.Escape(name));
                 it = literals.emplace(regions[k], std::move(literal)).first;
@@ -82,27 +94,28 @@ bool PoolList::ExportToDatabase(TableSwap* swap) const
         row += ')';
         content.rows.push_back(std::move(row));
     }
-
-    return TableSwap::StageOrSwap(swap, kTable, content);
+    return true;
 }
 
-void PoolList::LoadFromDatabase()
+bool PoolList::LoadFromDatabase()
 {
     Database& db = Database::Instance();
     if (!db.Query("DESCRIBE Pools"))
-        return;
+        return false;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
     if (!describe || columns < 1)
-        return;
+        return false;
     for (const auto& row : *describe)
         AppendPool(BytesToText(row[0]));
 
     if (!db.Query("SELECT * FROM Pools"))
-        return;
+        return false;
     const auto table = db.FetchStrings(0, rows, columns);
-    if (!table || table->empty())
-        return;
+    if (!table)
+        return false;
+    if (table->empty())
+        return true; // pools without regions
 
     // Province names to indices, the first province of a name winning.
     std::unordered_map<std::string, int32_t> indexOf;
@@ -118,4 +131,5 @@ void PoolList::LoadFromDatabase()
                 pools_[j]->AddRegion(it->second);
         }
     }
+    return true;
 }

@@ -1,10 +1,23 @@
 #include "levyscope/mercenary/table_swap.h"
 
 #include <algorithm>
+#include <cctype>
 #include <unordered_set>
 
 #include "levyscope/db/cell.h"
 #include "levyscope/db/database.h"
+
+bool RefuseExport(wxString* problem, const wxString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+wxString ServerRefusedExport()
+{
+    return wxS("The database did not accept the new tables; the tables are as they were.");
+}
 
 void AppendLiteral(std::string& row, const std::string& escaped)
 {
@@ -102,20 +115,36 @@ bool TableSwap::Commit()
     if (staged_.empty())
         return true;
     Database& db = Database::Instance();
+    // A server that keeps table names in one case (lower_case_table_names 1,
+    // the default on some systems, or 2) reports `pools` for `Pools`, and
+    // takes either spelling in a statement.
+    unsigned rows = 0, columns = 0;
+    if (!db.Query("SELECT @@lower_case_table_names"))
+        return false;
+    const auto setting = db.FetchStrings(0, rows, columns);
+    if (!setting || setting->size() != 1 || columns < 1)
+        return false;
+    const bool foldsCase = CellToInt((*setting)[0][0]) != 0;
+    const auto key = [foldsCase](std::string name) {
+        if (foldsCase)
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return name;
+    };
+
     if (!db.Query("SHOW TABLES"))
         return false;
-    unsigned rows = 0, columns = 0;
     const auto tables = db.FetchStrings(0, rows, columns);
     if (!tables || columns < 1)
         return false;
     std::unordered_set<std::string> existing;
     for (const auto& row : *tables)
-        existing.insert(row[0]);
+        existing.insert(key(row[0]));
 
     std::vector<std::string> clauses;
     std::vector<std::string> previous;
     for (const std::string& table : staged_) {
-        if (existing.count(table)) {
+        if (existing.count(key(table))) {
             clauses.push_back(QuoteIdentifier(table) + " TO " + QuoteIdentifier(PreviousName(table)));
             previous.push_back(PreviousName(table));
         }

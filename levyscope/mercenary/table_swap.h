@@ -16,6 +16,7 @@
 
 #include <string>
 #include <vector>
+#include <wx/string.h>
 
 struct TableColumn {
     std::string name; // bytes, written as a quoted identifier
@@ -28,6 +29,14 @@ struct TableContent {
     std::vector<TableColumn> columns;
     std::vector<std::string> rows;
 };
+
+// Why an export did not happen, in words for the user: stored in `problem`
+// when the caller asked for it. Always false, so that an export can end with
+// `return RefuseExport(problem, ...)`.
+bool RefuseExport(wxString* problem, const wxString& why);
+// The reason when the server did not take the new tables: the live tables are
+// then as they were.
+wxString ServerRefusedExport();
 
 // Appends one value as a single-quoted literal; `escaped` must already be
 // escaped for a literal (or hold only characters that need no escaping).

@@ -160,10 +160,13 @@ bool LevyscopeFrame::CreateControlsAndLoad()
     if (!LoadMaps())
         return false;
 
-    // The mercenary system's lock release at start-up belongs to the edit
-    // lock, which is not part of this window yet.
-    if (mercenarySystem_)
+    if (mercenarySystem_) {
+        // Frees a lock that this user name left behind (a program that ended
+        // while holding it); another holder's lock stays, and is named.
+        if (UsesEditLock())
+            ReleaseLock(false);
         progress.Update(0, wxS("Loading mercenaries data..."));
+    }
 
     mapPanel_->EnableScrolling(true, true);
     mapPanel_->SetScrollbars(MapPanel::kScrollUnit, MapPanel::kScrollUnit, MapPanel::kInitialUnitsX,
@@ -187,10 +190,12 @@ bool LevyscopeFrame::CreateControlsAndLoad()
             wxMessageBox(wxS("Couldnt import Unit Names Data!"), wxS("ERROR!"), wxOK | wxICON_ERROR);
     }
 
-    // The mercenary objects are built from the database once the edit lock
-    // and data version are part of this window; until then they stay none.
+    // The mercenary objects are built from the database when it holds a
+    // data version newer than "0".
     dataVersion_ = wxS("0");
-    if (!mercenarySystem_) {
+    if (mercenarySystem_) {
+        SyncVersion();
+    } else {
         for (int item : {ID_GENERATE_MERCENARY_FILE, ID_MERCENARY_DETAILS, ID_POOL_DETAILS, ID_MERCENARIES_VIEW,
                          ID_MERCENARIES_INFO, ID_POOLS_VIEW})
             menuBar_->Enable(item, false);
@@ -414,13 +419,6 @@ bool LevyscopeFrame::LoadMaps()
     }
     mapPanel_->SetImages(shownMap, dataMap, overlay);
     return true;
-}
-
-void LevyscopeFrame::SetReadOnly(bool readOnly)
-{
-    readOnly_ = readOnly;
-    if (menuBar_)
-        menuBar_->Enable(ID_EXPORT_TO_DATABASE, !readOnly);
 }
 
 void LevyscopeFrame::SetHighlight(int red, int green, int blue, double transparency)

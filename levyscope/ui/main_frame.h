@@ -2,15 +2,18 @@
 // Levyscope's main window. It owns everything that lives for the whole run:
 // the controls above the map, the menus, the status bar with its gauge, the
 // campaign map, the reusable dialogs, the stores of factions, provinces,
-// governments and units, and (a later addition) the mercenary objects.
+// governments and units, and the mercenary objects (rebuilt from the
+// database whenever it holds a newer data version).
 //
 // The class holds the layout and the event wiring; its handlers are split by
 // concern:
 //   main_frame.cpp           construction, loading, sizing, the map's host
 //   main_frame_views.cpp     selections, filters, the three views, map commands
 //   main_frame_commands.cpp  File/Edit/View/Help commands, shortcuts, the dump
-//   main_frame_mercenary.cpp what the mercenary items and events do while the
-//                            mercenary objects do not exist
+//   main_frame_edit_mode.cpp Edit Mode, the edit lock and data version, the
+//                            export to the database, closing
+//   main_frame_mercenary.cpp the mercenary items and the events of the editor
+//                            windows and the map's pool and mercenary clicks
 // The stores reach the window only through MapView (the map) and StatusLine
 // (this frame); the map reaches it through MapHost.
 
@@ -133,6 +136,23 @@ public:
     // Read-only: exporting to the database is not allowed.
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return readOnly_; }
+
+    // The edit lock and the data version of the mercenary data
+    // (main_frame_edit_mode.cpp). They live in the database: with local
+    // files (which start-up never combines with the mercenary system) none
+    // of them touches it. Each shows "Current User: " with the holder's name
+    // when another program holds the lock.
+    // The lock is free or this program's.
+    bool CheckLock();
+    bool AcquireLock();
+    // Gives the lock back; with the increment also stores the data version
+    // held plus one, which becomes the version held only when stored.
+    bool ReleaseLock(bool incrementVersion);
+    // Rebuilds the mercenary objects when the database holds a newer data
+    // version. False when the version cannot be read, or when a table cannot
+    // be read: the objects held then stay as they were.
+    bool SyncVersion();
+    bool HoldsLock() const { return holdsLock_; }
     // The unit colouring's highlight colour and the map's transparency (a
     // negative one counts as 0).
     void SetHighlight(int red, int green, int blue, double transparency);
@@ -227,10 +247,22 @@ private:
     void OnAbout(wxCommandEvent& event);
     void OnAddNewUnit(wxCommandEvent& event);
     void OnAddUnit(wxCommandEvent& event);
+    void SaveMapAs();
+
+    // Edit Mode, the lock and closing (main_frame_edit_mode.cpp).
+    enum class ExportOutcome { Exported, Failed, NothingToExport };
+    bool UsesEditLock() const { return mercenarySystem_ && !localFiles_; }
     void OnEditMode(wxCommandEvent& event);
+    void EnterEditMode();
+    void LeaveEditMode();
     void OnClose(wxCloseEvent& event);
     void OnExit(wxCommandEvent& event);
-    void SaveMapAs();
+    // Whether the window may go: asks the export question while this program
+    // holds the lock.
+    bool ConfirmClose();
+    void ExportToDatabase(wxCommandEvent& event);
+    ExportOutcome ExportMercenaryData();
+    void InstallMercenaryModel(std::unique_ptr<MercenaryList> model);
 
     // The mercenary system's items and events (main_frame_mercenary.cpp).
     void OnTypeDistribution(wxCommandEvent& event);
@@ -238,7 +270,6 @@ private:
     void OnMercenaryDetails(wxCommandEvent& event);
     void OnPoolDetails(wxCommandEvent& event);
     void OnGenerateMercenaryFile(wxCommandEvent& event);
-    void ExportToDatabase(wxCommandEvent& event);
     void OnMercenarySelected(wxCommandEvent& event);
     void OnPoolSelected(wxCommandEvent& event);
     void OnEditorValuesChanged(wxCommandEvent& event);
@@ -275,8 +306,8 @@ private:
     std::unique_ptr<FactionTable> factionTable_;
     std::unique_ptr<GovernmentList> governmentList_;
     std::unique_ptr<UnitNameList> unitNameList_;
-    // The mercenary objects are built from the database by the edit-lock
-    // work; until then they do not exist and nothing here touches them.
+    // The mercenary objects exist once the database held a data version
+    // newer than "0"; until then nothing here touches them.
     std::unique_ptr<MercenaryList> mercenaryList_;
     PoolList* poolList_ = nullptr;  // owned by mercenaryList_
     wxString selectedProvince_;
@@ -287,6 +318,9 @@ private:
     bool mercenarySystem_ = false;
     wxString dataVersion_;
     wxString remoteUser_;
+    // This program took the lock and has not given it back (choosing the
+    // unit "ALL" leaves Edit Mode without giving it back).
+    bool holdsLock_ = false;
 
     // Which stores loaded completely: the dump writes only those, so that a
     // failed table never replaces good local files with less data.

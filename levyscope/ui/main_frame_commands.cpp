@@ -1,6 +1,6 @@
 // The main window's commands: File, the edit commands, the dialogs of the
-// View and Help menus, the "Add" button, the keyboard shortcuts, Edit Mode
-// and closing, and the dump of the local data files.
+// View and Help menus, the "Add" button, the keyboard shortcuts, and the dump
+// of the local data files.
 #include <cctype>
 #include <functional>
 #include <wx/button.h>
@@ -182,41 +182,4 @@ void LevyscopeFrame::SaveAllData()
         if (!file.loaded || !file.save())
             wxMessageBox(file.failure, wxS("ERROR!"), wxOK | wxICON_ERROR);
     }
-}
-
-void LevyscopeFrame::OnEditMode(wxCommandEvent&)
-{
-    // The edit lock and the data version of the mercenary data are not part
-    // of this window yet: with the mercenary system on, entering and leaving
-    // take and give back nothing and ask nothing.
-    if (menuBar_->IsChecked(ID_EDIT_MODE)) {
-        mapPanel_->SetEditMode(true);
-        menuBar_->Enable(ID_ADD_NEW_UNIT, true);
-        menuBar_->Enable(ID_PROPAGATE, true);
-        menuBar_->Enable(ID_CHECK_CONDITIONS, true);
-        if (mercenarySystem_)
-            menuBar_->Enable(ID_GENERATE_MERCENARY_FILE, true);
-        if (!readOnly_ && mercenarySystem_)
-            menuBar_->Enable(ID_EXPORT_TO_DATABASE, true);
-        menuBar_->Enable(ID_EXPORT_CHANGES, true);
-        return;
-    }
-    mapPanel_->SetEditMode(false);
-    menuBar_->Enable(ID_PROPAGATE, false);
-    menuBar_->Check(ID_ADD_NEW_UNIT, false);
-    menuBar_->Enable(ID_ADD_NEW_UNIT, false);
-    for (int item : {ID_CHECK_CONDITIONS, ID_GENERATE_MERCENARY_FILE, ID_EXPORT_TO_DATABASE, ID_EXPORT_CHANGES})
-        menuBar_->Enable(item, false);
-    HideNewUnitControls();
-}
-
-void LevyscopeFrame::OnClose(wxCloseEvent&)
-{
-    // Nothing to ask while no edit lock is held; the close cannot be vetoed.
-    Destroy();
-}
-
-void LevyscopeFrame::OnExit(wxCommandEvent&)
-{
-    Destroy();
 }

@@ -1,18 +1,49 @@
-// The mercenary system's menu items and the command events of its editor
-// windows and of the map's pool and mercenary clicks. The mercenary objects
-// (the pool and mercenary lists and both editors) are built from the
-// database together with the edit lock and the data version, which are not
-// part of this window yet: until they exist these handlers act on nothing.
-// The items stay disabled while the mercenary system is off; with it on they
-// can be chosen and do nothing.
-#include "levyscope/ui/main_frame.h"
+// The mercenary system's menu items and the command events that the editor
+// windows and the map's pool and mercenary clicks send to the main window:
+// ids 0 to 5 and the map's 2000, 2002 and 2003 of the combo-box selection
+// type, 6 and 7 of the program's own type. The events arrive synchronously:
+// a handler here may call back into the sending editor before that editor's
+// own handler goes on.
+//
+// The mercenary objects exist only once the database held a data version
+// newer than "0". Until then the items can be chosen (with the mercenary
+// system on) and do nothing; "Export To Database" says why it writes
+// nothing (main_frame_edit_mode.cpp).
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
 
-void LevyscopeFrame::OnTypeDistribution(wxCommandEvent&)
+#include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/main_frame.h"
+#include "levyscope/ui/map_panel.h"
+
+namespace {
+
+const wxString kAllMercenaries = wxS("All");
+
+} // namespace
+
+void LevyscopeFrame::OnTypeDistribution(wxCommandEvent& event)
 {
+    if (!mercenaryList_)
+        return;
+    if (mercenariesCombo_->GetStringSelection() == kAllMercenaries) {
+        mapPanel_->HighlightProvinces(poolList_->TypeDistribution());
+        return;
+    }
+    // The menu item's event names no mercenary: it draws the one the combo
+    // box shows, as choosing it there would.
+    const wxString name = event.GetId() == ID_TYPE_DISTRIBUTION ? mercenariesCombo_->GetValue() : event.GetString();
+    mapPanel_->HighlightProvinces(mercenaryList_->HighlightsOf(name));
 }
 
 void LevyscopeFrame::OnMaxDistribution(wxCommandEvent&)
 {
+    if (!mercenaryList_)
+        return;
+    if (mercenariesCombo_->GetStringSelection() == kAllMercenaries)
+        mapPanel_->HighlightProvinces(poolList_->MaxDistribution());
 }
 
 void LevyscopeFrame::OnMercenaryDetails(wxCommandEvent&)
@@ -25,20 +56,70 @@ void LevyscopeFrame::OnPoolDetails(wxCommandEvent&)
 
 void LevyscopeFrame::OnGenerateMercenaryFile(wxCommandEvent&)
 {
+    if (!poolList_)
+        return;
+    if (!poolList_->WriteMercenaryFile(wxS("descr_mercenaries.txt")))
+        wxMessageBox(wxS("Couldn't save file."), wxS("Error!"), wxOK | wxICON_ERROR, this);
 }
 
-void LevyscopeFrame::ExportToDatabase(wxCommandEvent&)
+void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
 {
-    // Without mercenary objects there is nothing to write, and the tables
-    // `mercenaries` and `Pools` must stay as they are.
+    if (!mercenaryList_)
+        return;
+    const wxString name = event.GetString();
+    if (!menuBar_->IsChecked(ID_MERCENARIES_VIEW)) {
+        OnMercenariesView(event);
+        menuBar_->Check(ID_MERCENARIES_VIEW, true);
+    }
+    mercenaryList_->Select(name);
+    switch (event.GetId()) {
+    case EDITOR_OPEN_MERCENARY:
+        mercenariesCombo_->SetValue(name);
+        mapPanel_->HighlightProvinces(poolList_->SelectedEntryHighlights());
+        return;
+    case ID_MERCENARIES_COMBO:
+        break;
+    case EDITOR_MERCENARY_CHOSEN:
+        mercenariesCombo_->SetValue(name);
+        break;
+    default:
+        break;
+    }
+    if (menuBar_->IsChecked(ID_TYPE_DISTRIBUTION))
+        OnTypeDistribution(event);
+    else
+        OnMaxDistribution(event);
 }
 
-void LevyscopeFrame::OnMercenarySelected(wxCommandEvent&)
+void LevyscopeFrame::OnPoolSelected(wxCommandEvent& event)
 {
-}
-
-void LevyscopeFrame::OnPoolSelected(wxCommandEvent&)
-{
+    if (!mercenaryList_)
+        return;
+    const wxString name = event.GetString();
+    switch (event.GetId()) {
+    case EDITOR_OPEN_POOL:
+        poolsCombo_->SetValue(name);
+        poolList_->Select(name);
+        mapPanel_->HighlightProvinces(mercenaryList_->SelectedHighlights());
+        return;
+    case ID_POOLS_COMBO:
+        poolList_->Select(name);
+        break;
+    case kMapPoolChosenId:
+        poolList_->Select(name);
+        poolsCombo_->SetValue(name);
+        break;
+    case EDITOR_POOL_CHOSEN:
+        poolsCombo_->SetValue(name);
+        break;
+    default:
+        break;
+    }
+    if (!menuBar_->IsChecked(ID_POOLS_VIEW)) {
+        OnPoolsView(event);
+        menuBar_->Check(ID_POOLS_VIEW, true);
+    }
+    mapPanel_->HighlightProvinces(poolList_->PoolHighlights());
 }
 
 void LevyscopeFrame::OnEditorValuesChanged(wxCommandEvent&)

@@ -2,27 +2,29 @@
 # a loopback address of its own (the program always uses port 3306, and an
 # address such as 127.0.0.2 cannot collide with a server on 127.0.0.1).
 #
-#   mariadb_start <dir> <address> <database> <user> <password>
+#   mariadb_start <dir> <address> <database> <user> <password> [server options...]
 #       starts the server (its pid goes to <dir>/m.pid), creates the database
 #       and a user for '127.%' with every right (tests create and drop
-#       databases of their own).
+#       databases of their own). Further arguments are options of the server
+#       (for example --lower-case-table-names=1), given to its set-up too.
 #   mariadb_stop <dir>
 #       stops the server started in that folder, by the pid it recorded, and
 #       waits until it is gone.
 
 mariadb_start() {
     local dir=$1 addr=$2 db=$3 user=$4 password=$5
+    shift 5
     mkdir -p "$dir/data" "$dir/tmp"
     if (exec 3<>"/dev/tcp/$addr/3306") 2>/dev/null; then
         echo "Port 3306 on $addr is already in use; stop what listens there or choose another address." >&2
         return 1
     fi
     mariadb-install-db --no-defaults --user=root --datadir="$dir/data" \
-        --auth-root-authentication-method=socket --skip-test-db --tmpdir="$dir/tmp" >"$dir/install.log" 2>&1 || {
+        --auth-root-authentication-method=socket --skip-test-db --tmpdir="$dir/tmp" "$@" >"$dir/install.log" 2>&1 || {
         echo "mariadb-install-db failed; see $dir/install.log" >&2; cat "$dir/install.log" >&2; return 1; }
     mariadbd --no-defaults --user=root --datadir="$dir/data" --socket="$dir/m.sock" \
         --port=3306 --bind-address="$addr" --skip-name-resolve --log-error="$dir/error.log" \
-        --tmpdir="$dir/tmp" --innodb-buffer-pool-size=64M --max-connections=500 &
+        --tmpdir="$dir/tmp" --innodb-buffer-pool-size=64M --max-connections=500 "$@" &
     local pid=$! i
     echo "$pid" >"$dir/m.pid"
     local up=""

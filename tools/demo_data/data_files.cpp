@@ -1,5 +1,10 @@
 #include "data_files.h"
 
+#include <utility>
+
+#include "mercenaries.h"
+#include "sql_writer.h"
+
 #include "levyscope/data/faction_table.h"
 #include "levyscope/data/faction_unit_list.h"
 #include "levyscope/data/government.h"
@@ -12,49 +17,6 @@ namespace {
 wxString Path(const std::string& path)
 {
     return wxString::FromUTF8(path);
-}
-
-// A single-quoted SQL string literal (the escapes the server reads in its
-// default mode).
-std::string Literal(const std::string& value)
-{
-    return "'" + EscapeWithoutConnection(value) + "'";
-}
-
-// Rows go in batches so no statement outgrows the server's packet limit.
-constexpr size_t kRowsPerInsert = 100;
-
-class InsertWriter {
-public:
-    InsertWriter(std::string& sql, const std::string& table) : sql_(sql), table_(table) {}
-    ~InsertWriter() { Close(); }
-    void Row(const std::string& values)
-    {
-        if (rows_ == kRowsPerInsert)
-            Close();
-        sql_ += rows_ == 0 ? "INSERT INTO " + QuoteIdentifier(table_) + " VALUES\n(" : ",\n(";
-        sql_ += values;
-        sql_ += ")";
-        ++rows_;
-    }
-
-private:
-    void Close()
-    {
-        if (rows_ > 0)
-            sql_ += ";\n";
-        rows_ = 0;
-    }
-    std::string& sql_;
-    std::string table_;
-    size_t rows_ = 0;
-};
-
-void CreateTable(std::string& sql, const std::string& table, const std::string& columns)
-{
-    sql += "\nDROP TABLE IF EXISTS " + QuoteIdentifier(table) + ";\n";
-    sql += "CREATE TABLE " + QuoteIdentifier(table) + " (\n" + columns +
-           "\n) ENGINE=InnoDB DEFAULT CHARSET=latin1;\n";
 }
 
 } // namespace
@@ -102,9 +64,12 @@ bool WriteLocalFiles(const DemoWorld& world, const std::string& folder, std::str
     return error.empty();
 }
 
-std::string SqlScript(const DemoWorld& world)
+bool SqlScript(const DemoWorld& world, std::string& sql, std::string& error)
 {
-    std::string sql;
+    DemoMercenaries mercenaries;
+    if (!MakeMercenaries(world, mercenaries, error))
+        return false;
+    sql.clear();
     sql += "-- Levyscope demo data, seed " + std::to_string(world.options.seed) + ": " +
            std::to_string(world.provinces.size()) + " provinces, " +
            std::to_string(world.factions.size()) + " factions, " +
@@ -167,17 +132,21 @@ std::string SqlScript(const DemoWorld& world)
                 "  `id` INT NOT NULL,\n  `name` VARCHAR(64) NOT NULL,\n  `type` VARCHAR(64) NOT NULL");
     {
         InsertWriter insert(sql, "unitnames");
-        for (const DemoUnitType& type : world.types)
-            insert.Row(std::to_string(type.edu) + ", " + Literal(type.name) + ", " +
-                       Literal(type.typeName));
+        for (const std::vector<DemoUnitType>* types : {&world.types, &std::as_const(mercenaries.types)})
+            for (const DemoUnitType& type : *types)
+                insert.Row(std::to_string(type.edu) + ", " + Literal(type.name) + ", " + Literal(type.typeName));
     }
 
+    sql += mercenaries.tables;
+
+    // Version 1: newer than the "0" a program holds after loading, so the
+    // mercenary data above are loaded; the lock is free.
     CreateTable(sql, "versionControl",
                 "  `user` VARCHAR(64) NOT NULL DEFAULT '',\n  `version` VARCHAR(32) NOT NULL DEFAULT '0'");
-    sql += "INSERT INTO `versionControl` VALUES ('', '0');\n";
+    sql += "INSERT INTO `versionControl` VALUES ('', '1');\n";
 
     CreateTable(sql, "REDIRECT",
                 "  `host` VARCHAR(255) NOT NULL,\n  `database` VARCHAR(255) NOT NULL,\n"
                 "  `user` VARCHAR(255) NOT NULL,\n  `password` VARCHAR(255) NOT NULL");
-    return sql;
+    return true;
 }

@@ -11,5 +11,6 @@
 // into the folder (Data/ must exist).
 bool WriteLocalFiles(const DemoWorld& world, const std::string& folder, std::string& error);
 
-// The SQL script as ISO-8859-1 bytes.
-std::string SqlScript(const DemoWorld& world);
+// The SQL script as ISO-8859-1 bytes: the same data, the unit names, the
+// mercenary system (mercenaries.h) and its data version 1.
+bool SqlScript(const DemoWorld& world, std::string& sql, std::string& error);

@@ -123,7 +123,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "levyscope-demo-data: %s\n", error.c_str());
         return 1;
     }
-    if (!WriteFileAtomically(wxString::FromUTF8(options.out + "/levyscope.sql"), SqlScript(world))) {
+    std::string sql;
+    if (!SqlScript(world, sql, error)) {
+        std::fprintf(stderr, "levyscope-demo-data: %s\n", error.c_str());
+        return 1;
+    }
+    if (!WriteFileAtomically(wxString::FromUTF8(options.out + "/levyscope.sql"), sql)) {
         std::fprintf(stderr, "levyscope-demo-data: could not write %s/levyscope.sql\n", options.out.c_str());
         return 1;
     }

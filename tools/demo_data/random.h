@@ -42,6 +42,12 @@ private:
     uint64_t state_;
 };
 
+// Purposes of the random streams.
+enum : uint64_t {
+    kLandStream = 1, kSeedStream, kWarpStream, kNameStream, kColourStream, kTerrainStream,
+    kFactionStream, kUnitStream, kMercenaryStream,
+};
+
 // An independent stream for each purpose, so adding draws to one part of
 // the generator leaves the others' output as it was.
 inline Rng Stream(uint64_t seed, uint64_t purpose)

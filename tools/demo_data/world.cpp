@@ -8,13 +8,44 @@
 
 #include "random.h"
 
-namespace {
+std::string Lower(std::string text)
+{
+    for (char& ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            ch = static_cast<char>(c + 0x20);
+    }
+    return text;
+}
 
-// Purposes of the random streams.
-enum : uint64_t {
-    kLandStream = 1, kSeedStream, kWarpStream, kNameStream, kColourStream, kTerrainStream,
-    kFactionStream, kUnitStream,
-};
+std::string Demonym(const std::string& base)
+{
+    const char last = base.back();
+    if (last == 'a')
+        return base + "n";
+    if (last == 'e')
+        return base + "an";
+    if (last == 'n' || last == 'r' || last == 'l')
+        return base + "ese";
+    return base + "ian";
+}
+
+std::vector<size_t> ByDistance(const DemoWorld& world, size_t from)
+{
+    std::vector<size_t> order(world.provinces.size());
+    std::iota(order.begin(), order.end(), 0);
+    const DemoProvince& centre = world.provinces[from];
+    auto distance = [&](size_t p) {
+        const double dx = world.provinces[p].seedX - centre.seedX;
+        const double dy = world.provinces[p].seedY - centre.seedY;
+        return dx * dx + dy * dy;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return distance(a) < distance(b); });
+    return order;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- names
 
@@ -29,15 +60,6 @@ const char* const kCodas[] = {"", "", "", "n", "r", "s", "l", "th", "m", "nd", "
 const char* const kEndings[] = {"a", "ia", "on", "um", "ar", "is", "en", "ora", "ine", "heim",
                                 "mark", "land", "os", "ea", "ant", "ir"};
 
-std::string Lower(std::string text)
-{
-    for (char& ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            ch = static_cast<char>(c + 0x20);
-    }
-    return text;
-}
 
 std::string MakeName(Rng& rng)
 {
@@ -302,17 +324,6 @@ void NameAndColourProvinces(DemoWorld& world, NamePool& names)
 const char* const kRealms[] = {"Kingdom of ", "Tribes of ", "Empire of ", "League of ",
                                "Free Cities of ", "Duchy of ", "Clans of ", "Republic of "};
 
-std::string Demonym(const std::string& base)
-{
-    const char last = base.back();
-    if (last == 'a')
-        return base + "n";
-    if (last == 'e')
-        return base + "an";
-    if (last == 'n' || last == 'r' || last == 'l')
-        return base + "ese";
-    return base + "ian";
-}
 
 std::string AsciiKey(const std::string& base)
 {
@@ -329,20 +340,6 @@ std::string AsciiKey(const std::string& base)
     return key;
 }
 
-std::vector<size_t> ByDistance(const DemoWorld& world, size_t from)
-{
-    std::vector<size_t> order(world.provinces.size());
-    std::iota(order.begin(), order.end(), 0);
-    const DemoProvince& centre = world.provinces[from];
-    auto distance = [&](size_t p) {
-        const double dx = world.provinces[p].seedX - centre.seedX;
-        const double dy = world.provinces[p].seedY - centre.seedY;
-        return dx * dx + dy * dy;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return distance(a) < distance(b); });
-    return order;
-}
 
 void MakeFactions(DemoWorld& world, NamePool& names)
 {

@@ -78,5 +78,12 @@ std::string CheckOptions(const DemoOptions& options);
 // False (with the reason) when the map cannot hold the provinces.
 bool BuildWorld(const DemoOptions& options, DemoWorld& world, std::string& error);
 
+// A name in lower case (ISO-8859-1 letters included).
+std::string Lower(std::string text);
+// The people of a place: "Ardena" gives "Ardenan".
+std::string Demonym(const std::string& base);
+// Every province, nearest to the given one first.
+std::vector<size_t> ByDistance(const DemoWorld& world, size_t from);
+
 // "UnitCards/" file name of an EDU number: at least three digits.
 std::string CardFileName(unsigned edu);

@@ -17,6 +17,9 @@
 #include "levyscope/data/government.h"
 #include "levyscope/data/province_list.h"
 #include "levyscope/db/text.h"
+#include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/pool_list.h"
+#include "levyscope/mercenary/unit_names.h"
 #include "temp_dir.h"
 #include "test_database.h"
 
@@ -347,9 +350,67 @@ TEST_F(DemoDataSqlTest, ScriptHoldsTheSameDataAsTheLocalFiles)
         for (size_t u = 0; u < list->Count(); ++u)
             EXPECT_EQ(TextToBytes(list->At(u).Name()), unitNames[list->At(u).Edu()]);
 
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"", "0"}}), Select("SELECT * FROM versionControl"));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"", "1"}}), Select("SELECT * FROM versionControl"));
     EXPECT_TRUE(Select("SELECT * FROM REDIRECT").empty());
     EXPECT_EQ(4u, Select("DESCRIBE REDIRECT").size());
+}
+
+// The mercenary system of the script loads through the program's own import
+// as realistic data to try every mercenary command on: pools of several
+// regions and a few without any, mercenaries of their own units, some of
+// them offered in many pools, values that the game would take.
+TEST_F(DemoDataSqlTest, ScriptHoldsAMercenarySystemTheProgramLoads)
+{
+    TempDir dir;
+    const std::string out = dir / "demo";
+    ASSERT_EQ(0, Generate(dir, out, kSmall).status);
+    Exec(TempDir::ReadFile(out + "/levyscope.sql"));
+
+    ProvinceList provinces;
+    ASSERT_TRUE(provinces.LoadFromDatabase());
+    UnitNameList unitNames;
+    ASSERT_TRUE(unitNames.LoadFromDatabase());
+    const std::unique_ptr<MercenaryList> model = LoadMercenaryModel(provinces, &unitNames);
+    ASSERT_NE(nullptr, model);
+
+    const auto& pools = model->Pools().Pools();
+    size_t withRegions = 0, withoutRegions = 0;
+    std::set<int32_t> regionsSeen;
+    for (const auto& pool : pools) {
+        withRegions += pool->RegionCount() >= 2;
+        withoutRegions += pool->RegionCount() == 0;
+        for (int32_t region : pool->RegionsRef())
+            EXPECT_TRUE(regionsSeen.insert(region).second) << "a province in two pools";
+    }
+    EXPECT_GE(withRegions, 4u);
+    EXPECT_GE(withoutRegions, 1u);
+    EXPECT_EQ(provinces.Count(), regionsSeen.size());
+
+    ASSERT_GE(model->Mercenaries().size(), 6u);
+    size_t inManyPools = 0;
+    for (const auto& mercenary : model->Mercenaries()) {
+        const std::string name = TextToBytes(mercenary->Name());
+        const UnitName* unit = unitNames.Lookup(mercenary->Id());
+        ASSERT_NE(nullptr, unit) << name;
+        EXPECT_EQ(mercenary->Name(), unit->name);
+        EXPECT_EQ(unit->eduType, mercenary->EduType()) << name;
+        EXPECT_FALSE(mercenary->Entries().empty()) << name;
+        inManyPools += mercenary->Entries().size() >= pools.size() / 2;
+        for (const PoolEntry* entry : mercenary->Entries()) {
+            const MercValues real = entry->RealValues();
+            EXPECT_GE(real.exp, 0) << name;
+            EXPECT_GT(real.cost, 0) << name;
+            EXPECT_GT(real.replenishLow, 0.0f) << name;
+            EXPECT_GT(real.replenishHigh, real.replenishLow) << name;
+            EXPECT_GE(real.max, 1) << name;
+            EXPECT_GE(real.initial, 0) << name;
+            EXPECT_LE(real.initial, real.max) << name;
+        }
+    }
+    EXPECT_GE(inManyPools, 1u);
+    EXPECT_LT(inManyPools, model->Mercenaries().size());
+    // The game's file comes out of it with every pool.
+    EXPECT_FALSE(model->Pools().MercenaryFileBytes().empty());
 }
 
 } // namespace

@@ -54,45 +54,48 @@ TEST_F(ExportSafetyTest, ModelsTheTablesCannotHoldChangeNothing)
         const char* why;
         std::function<void(ExportSafetyTest&)> spoil;
         MercenaryExportResult result;
+        const char* reason; // what the user is told, in part
     };
     const Case cases[] = {
         {"no pools", [](ExportSafetyTest& t) { t.NewModel(); t.AddMercenary("Lone", 1, {}); },
-         MercenaryExportResult::PoolTableFailed},
+         MercenaryExportResult::PoolTableFailed, "There is no pool"},
         {"an empty pool name", [](ExportSafetyTest& t) { t.AddPool("", {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "A pool has no name."},
         {"a pool name of 65 bytes", [](ExportSafetyTest& t) { t.AddPool(wxString('p', 65), {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "is longer than 64 characters"},
         {"pool names that differ only in case", [](ExportSafetyTest& t) { t.AddPool("EAST", {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "\"EAST\" is used twice"},
         {"a pool named like a fixed column", [](ExportSafetyTest& t) { t.AddPool("Data", {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "\"Data\" is used twice"},
         {"a pool name ending in a blank", [](ExportSafetyTest& t) { t.AddPool("East ", {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "cannot be a column name"},
         {"a pool name outside single-byte text",
          [](ExportSafetyTest& t) { t.AddPool(wxString::FromUTF8("\xe2\x82\xac"), {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "holds characters the tables cannot store"},
         {"a mercenary name of 257 bytes",
          [](ExportSafetyTest& t) { t.AddMercenary(wxString('m', 257), 9, {}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "is longer than 256 characters"},
         {"a base value of 13 characters",
          [](ExportSafetyTest& t) { t.AddMercenary("Rich", 9, MercValues{0, 0, 100000.0f, 0, 0, 0}); },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "A value of the mercenary \"Rich\" is longer than the 12"},
         {"a relative value of 13 characters",
          [](ExportSafetyTest& t) {
              t.Offer(t.AddMercenary("Slow", 9, {}), "East", MercValues{0, 0, 0, -10000.5f, 0, 0});
          },
-         MercenaryExportResult::MercenaryTableFailed},
+         MercenaryExportResult::MercenaryTableFailed, "A value of the mercenary \"Slow\""},
         {"a province name of 65 bytes",
          [](ExportSafetyTest& t) {
              t.provinces.Add(wxString('q', 65), Colour(9, 9, 9));
              t.pools().Find("East")->AddRegion(static_cast<int32_t>(t.provinces.Count() - 1));
          },
-         MercenaryExportResult::PoolTableFailed},
+         MercenaryExportResult::PoolTableFailed, "The province name \"qqq"},
     };
     for (const auto& c : cases) {
         NewValidModel();
         c.spoil(*this);
-        EXPECT_EQ(c.result, ExportMercenaryTables(*model)) << c.why;
+        wxString problem;
+        EXPECT_EQ(c.result, ExportMercenaryTables(*model, {}, &problem)) << c.why;
+        EXPECT_NE(std::string::npos, problem.utf8_string().find(c.reason)) << c.why << ": " << problem;
         ExpectTablesAsBefore(c.why);
         EXPECT_EQ((std::vector<std::string>{"Pools", "mercenaries"}), Tables()) << c.why;
     }
@@ -103,7 +106,9 @@ TEST_F(ExportSafetyTest, TheServerRefusingThePoolsLeavesBothTables)
     // Something the staging table cannot be created over.
     Exec("CREATE VIEW `Pools__export` AS SELECT 1 AS x");
     NewValidModel();
-    EXPECT_EQ(MercenaryExportResult::PoolTableFailed, ExportMercenaryTables(*model));
+    wxString problem;
+    EXPECT_EQ(MercenaryExportResult::PoolTableFailed, ExportMercenaryTables(*model, {}, &problem));
+    EXPECT_EQ(ServerRefusedExport(), problem);
     ExpectTablesAsBefore("pools not staged");
     EXPECT_EQ((std::vector<std::string>{"Pools", "Pools__export", "mercenaries"}), Tables());
 }
@@ -178,6 +183,42 @@ TEST_F(ExportSafetyTest, AnExportAfterTheServerClosedTheConnectionCompletes)
     admin.Exec("KILL CONNECTION " + (*id)[0][0]);
     ASSERT_EQ(MercenaryExportResult::Exported, ExportMercenaryTables(*model));
     EXPECT_EQ(Summary(*model, provinces), Summary(*LoadCopy(), provinces));
+}
+
+// A server that keeps table names in lower case reports `pools` for
+// `Pools` (the default of servers on some other systems): exports must
+// still replace both tables, and leave them as they were when one fails.
+class FoldedNamesExportTest : public ExportSafetyTest {
+protected:
+    std::string ServerHost() const override { return env_.host3; }
+};
+
+TEST_F(FoldedNamesExportTest, ExportsReplaceBothTables)
+{
+    ASSERT_EQ((std::vector<std::string>{"1"}), Select("SELECT @@lower_case_table_names")[0]);
+    ASSERT_EQ((std::vector<std::string>{"mercenaries", "pools"}), Tables());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        NewValidModel();
+        if (round)
+            AddPool("North", {"Beta"});
+        ASSERT_EQ(MercenaryExportResult::Exported, ExportMercenaryTables(*model));
+        EXPECT_EQ((std::vector<std::string>{"mercenaries", "pools"}), Tables());
+        EXPECT_EQ(Summary(*model, provinces), Summary(*LoadCopy(), provinces));
+    }
+}
+
+TEST_F(FoldedNamesExportTest, AFailedSwapLeavesBothTables)
+{
+    NewValidModel();
+    TableSwap swap;
+    ASSERT_TRUE(model->ExportToDatabase(&swap));
+    ASSERT_TRUE(pools().ExportToDatabase(&swap));
+    Exec("CREATE TABLE `Pools__previous` (x INT)");
+    EXPECT_FALSE(swap.Commit());
+    swap.Discard();
+    ExpectTablesAsBefore("swap refused");
+    EXPECT_EQ((std::vector<std::string>{"mercenaries", "pools", "pools__previous"}), Tables());
 }
 
 } // namespace

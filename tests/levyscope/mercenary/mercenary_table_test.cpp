@@ -242,19 +242,24 @@ TEST_F(MercenaryTableTest, AYesForAMissingPoolIsPassedOver)
 
 TEST_F(MercenaryTableTest, TablesTheWalkCannotReadLoadNothing)
 {
+    using Read = MercenaryList::TableRead;
     struct Case {
         const char* name;
         const char* setup;
+        Read read; // told apart for the rebuild: no mercenaries is a model too
     };
     const Case cases[] = {
-        {"no table", ""},
+        {"no table", "", Read::Failed},
         {"two columns",
          "CREATE TABLE mercenaries (EDU varchar(12), mercenary varchar(256));"
-         "INSERT INTO mercenaries VALUES ('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a')"},
+         "INSERT INTO mercenaries VALUES ('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a')",
+         Read::Failed},
         {"one column",
          "CREATE TABLE mercenaries (EDU varchar(12));"
-         "INSERT INTO mercenaries VALUES ('1'),('1'),('1'),('1'),('1'),('1'),('1')"},
-        {"no rows", "CREATE TABLE mercenaries (EDU varchar(12), mercenary varchar(256), data varchar(12))"},
+         "INSERT INTO mercenaries VALUES ('1'),('1'),('1'),('1'),('1'),('1'),('1')",
+         Read::Failed},
+        {"no rows", "CREATE TABLE mercenaries (EDU varchar(12), mercenary varchar(256), data varchar(12))",
+         Read::NoRows},
     };
     for (const auto& c : cases) {
         NewModel();
@@ -263,6 +268,8 @@ TEST_F(MercenaryTableTest, TablesTheWalkCannotReadLoadNothing)
             Exec(c.setup);
         EXPECT_FALSE(model->LoadFromDatabase()) << c.name;
         EXPECT_TRUE(model->Mercenaries().empty()) << c.name;
+        NewModel();
+        EXPECT_EQ(c.read, model->ReadFromDatabase()) << c.name;
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(PoolTableTest, ImportOfHandMadeTables)
     Exec("CREATE TABLE Pools (A varchar(64), B varchar(64), C varchar(64))");
     Exec("INSERT INTO Pools VALUES ('Alpha', 'Alpha', 'Nowhere'), ('Atlantis', '', 'Gamma'), "
          "('Beta', 'Alpha', 'Delta')");
-    pools().LoadFromDatabase();
+    EXPECT_TRUE(pools().LoadFromDatabase());
     // An unknown name is skipped, the same province goes to two pools, and
     // a column naming a province twice gives it once.
     EXPECT_EQ("pool [A]: Alpha Beta\npool [B]: Alpha\npool [C]: Gamma Delta\n", Summary(*model, provinces));
@@ -68,11 +68,12 @@ TEST_F(PoolTableTest, ImportOfHandMadeTables)
 
 TEST_F(PoolTableTest, AMissingTableOrNoRows)
 {
-    pools().LoadFromDatabase();
+    EXPECT_FALSE(pools().LoadFromDatabase());
     EXPECT_TRUE(pools().Pools().empty());
 
+    // Pools without regions: the table was read.
     Exec("CREATE TABLE Pools (A varchar(64), B varchar(64))");
-    pools().LoadFromDatabase();
+    EXPECT_TRUE(pools().LoadFromDatabase());
     EXPECT_EQ("pool [A]:\npool [B]:\n", Summary(*model, provinces));
 }
 

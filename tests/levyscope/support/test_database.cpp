@@ -27,6 +27,7 @@ std::string TestServerEnv::Load(TestServerEnv& out)
     std::string missing;
     out.host = Var("LEVYSCOPE_TEST_DB_HOST", missing);
     out.host2 = Var("LEVYSCOPE_TEST_DB_HOST2", missing);
+    out.host3 = Var("LEVYSCOPE_TEST_DB_HOST3", missing);
     out.user = Var("LEVYSCOPE_TEST_DB_USER", missing);
     out.password = Var("LEVYSCOPE_TEST_DB_PASSWORD", missing);
     out.database = Var("LEVYSCOPE_TEST_DB_NAME", missing);
@@ -117,13 +118,13 @@ void DatabaseTest::SetUp()
     dbName_ = "t_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
 
     RawConnection admin;
-    ASSERT_TRUE(admin.Open(env_.host, env_.user, env_.password, std::string()))
-        << "Cannot reach the test database server at " << env_.host;
+    ASSERT_TRUE(admin.Open(ServerHost(), env_.user, env_.password, std::string()))
+        << "Cannot reach the test database server at " << ServerHost();
     ASSERT_EQ("", admin.Exec("DROP DATABASE IF EXISTS `" + dbName_ + "`; CREATE DATABASE `" +
                              dbName_ + "` CHARACTER SET latin1"));
-    ASSERT_TRUE(raw_.Open(env_.host, env_.user, env_.password, dbName_));
+    ASSERT_TRUE(raw_.Open(ServerHost(), env_.user, env_.password, dbName_));
 
-    Database::Instance().SetConnection(env_.host, dbName_, env_.user, env_.password, 3306);
+    Database::Instance().SetConnection(ServerHost(), dbName_, env_.user, env_.password, 3306);
     ASSERT_TRUE(Database::Instance().Connect());
 }
 
@@ -134,7 +135,7 @@ void DatabaseTest::TearDown()
     // Leave the process-wide object pointing at nothing usable for the next test.
     Database::Instance().FreeResults();
     RawConnection admin;
-    if (admin.Open(env_.host, env_.user, env_.password, std::string()))
+    if (admin.Open(ServerHost(), env_.user, env_.password, std::string()))
         admin.Exec("DROP DATABASE IF EXISTS `" + dbName_ + "`");
 }
 

@@ -17,6 +17,7 @@ struct st_mysql;
 struct TestServerEnv {
     std::string host;
     std::string host2;
+    std::string host3; // keeps table names in lower case (lower_case_table_names=1)
     std::string user;
     std::string password;
     std::string database;
@@ -50,6 +51,9 @@ class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The server this test's database lives on (env_ is loaded by then).
+    virtual std::string ServerHost() const { return env_.host; }
 
     // Runs statements in this test's database; fails the test on an error.
     void Exec(const std::string& sql);

@@ -1,0 +1,265 @@
+// Edit Mode with the edit lock and the data version of the mercenary data,
+// the rebuild of the mercenary objects when the database holds a newer
+// version, "Export To Database", and closing the window.
+//
+// The statements and their decisions are EditLock's (edit_lock.h) and the
+// tables' (ExportMercenaryTables, LoadMercenaryModel); this file asks the
+// user and shows what happened.
+#include <wx/combobox.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+
+#include "levyscope/mercenary/edit_lock.h"
+#include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/ui/main_frame.h"
+#include "levyscope/ui/map_panel.h"
+
+namespace {
+
+const wxString kExportQuestion = wxS("Export Mercenary Data to Database ?.");
+const wxString kExportCaption = wxS("Export Changes.");
+
+bool AskYesNo(wxWindow* parent, const wxString& text, const wxString& caption, long icon = 0)
+{
+    return wxMessageBox(text, caption, wxYES_NO | icon, parent) == wxYES;
+}
+
+} // namespace
+
+bool LevyscopeFrame::CheckLock()
+{
+    if (!UsesEditLock())
+        return false;
+    const EditLock::Answer answer = EditLock(remoteUser_).Check();
+    if (answer.result == EditLock::Result::HeldByOther)
+        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
+    return answer.result == EditLock::Result::Done;
+}
+
+bool LevyscopeFrame::AcquireLock()
+{
+    if (!UsesEditLock())
+        return false;
+    const EditLock::Answer answer = EditLock(remoteUser_).Acquire();
+    if (answer.result == EditLock::Result::HeldByOther)
+        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
+    holdsLock_ = answer.result == EditLock::Result::Done;
+    return holdsLock_;
+}
+
+bool LevyscopeFrame::ReleaseLock(bool incrementVersion)
+{
+    if (!UsesEditLock())
+        return false;
+    const EditLock lock(remoteUser_);
+    const wxString next = VersionText(VersionNumber(dataVersion_) + 1);
+    const EditLock::Answer answer = incrementVersion ? lock.ReleaseWithVersion(next) : lock.Release();
+    switch (answer.result) {
+    case EditLock::Result::Done:
+        holdsLock_ = false;
+        if (incrementVersion)
+            dataVersion_ = next;
+        return true;
+    case EditLock::Result::HeldByOther:
+        holdsLock_ = false;
+        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
+        return false;
+    case EditLock::Result::Failed:
+        break;
+    }
+    return false;
+}
+
+bool LevyscopeFrame::SyncVersion()
+{
+    if (!UsesEditLock() || !provinceList_)
+        return false;
+    VersionRow row;
+    if (!ReadVersionRow(row))
+        return false;
+    if (VersionNumber(row.version) <= VersionNumber(dataVersion_))
+        return true;
+    // Built aside and put in place only when both tables were read: a half
+    // loaded model held under the new version would overwrite the tables
+    // with the part it holds at the next export.
+    std::unique_ptr<MercenaryList> model = LoadMercenaryModel(*provinceList_, unitNameList_.get());
+    if (!model) {
+        wxMessageBox(wxS("Couldnt import Mercenary Data!\nThe tables mercenaries and Pools could not be read; the "
+                         "mercenary data held stay as they were."),
+                     wxS("ERROR!"), wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    InstallMercenaryModel(std::move(model));
+    dataVersion_ = row.version;
+    return true;
+}
+
+void LevyscopeFrame::InstallMercenaryModel(std::unique_ptr<MercenaryList> model)
+{
+    mercenaryList_ = std::move(model);
+    poolList_ = &mercenaryList_->Pools();
+    // The combo boxes list the names of the objects they were filled from.
+    if (mercenariesCombo_->IsShown())
+        RefillMercenariesCombo();
+    if (poolsCombo_->IsShown())
+        RefillPoolsCombo();
+}
+
+void LevyscopeFrame::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    if (menuBar_)
+        menuBar_->Enable(ID_EXPORT_TO_DATABASE, !readOnly);
+}
+
+void LevyscopeFrame::OnEditMode(wxCommandEvent&)
+{
+    // The toolkit has flipped the check mark before the handler runs.
+    const bool entering = menuBar_->IsChecked(ID_EDIT_MODE);
+    if (entering && UsesEditLock() && !CheckLock()) {
+        if (!AskYesNo(this,
+                      wxS("Do You want to continue editing in Read Only Mode? \n (Data will be lost when You exit "
+                          "program)"),
+                      wxS("Continue...?"))) {
+            menuBar_->Check(ID_EDIT_MODE, false);
+            return;
+        }
+        SetReadOnly(true);
+    }
+    if (entering)
+        EnterEditMode();
+    else
+        LeaveEditMode();
+}
+
+void LevyscopeFrame::EnterEditMode()
+{
+    if (!readOnly_ && UsesEditLock()) {
+        // The lock first: data synced before taking it could be replaced by
+        // another program's export in between, and this one would then edit
+        // (and later export) stale data.
+        if (!AcquireLock()) {
+            menuBar_->Check(ID_EDIT_MODE, false);
+            return;
+        }
+        if (!SyncVersion()) {
+            ReleaseLock(false);
+            menuBar_->Check(ID_EDIT_MODE, false);
+            return;
+        }
+    }
+    mapPanel_->SetEditMode(true);
+    menuBar_->Enable(ID_ADD_NEW_UNIT, true);
+    menuBar_->Enable(ID_PROPAGATE, true);
+    menuBar_->Enable(ID_CHECK_CONDITIONS, true);
+    if (mercenarySystem_)
+        menuBar_->Enable(ID_GENERATE_MERCENARY_FILE, true);
+    if (!readOnly_ && mercenarySystem_)
+        menuBar_->Enable(ID_EXPORT_TO_DATABASE, true);
+    menuBar_->Enable(ID_EXPORT_CHANGES, true);
+}
+
+void LevyscopeFrame::LeaveEditMode()
+{
+    mapPanel_->SetEditMode(false);
+    menuBar_->Enable(ID_PROPAGATE, false);
+    menuBar_->Check(ID_ADD_NEW_UNIT, false);
+    menuBar_->Enable(ID_ADD_NEW_UNIT, false);
+    for (int item : {ID_CHECK_CONDITIONS, ID_GENERATE_MERCENARY_FILE, ID_EXPORT_TO_DATABASE, ID_EXPORT_CHANGES})
+        menuBar_->Enable(item, false);
+    if (!readOnly_ && UsesEditLock()) {
+        if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
+            ReleaseLock(false);
+        } else if (ExportMercenaryData() == ExportOutcome::NothingToExport) {
+            // Nothing was changed that the lock could protect.
+            ReleaseLock(false);
+        }
+        // A failed export keeps the lock: the changes are still here, and
+        // the next export or the question at closing can save them.
+    }
+    HideNewUnitControls();
+}
+
+void LevyscopeFrame::ExportToDatabase(wxCommandEvent&)
+{
+    ExportMercenaryData();
+}
+
+LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
+{
+    if (!mercenaryList_) {
+        // The tables must stay as they are: there is nothing to write them from.
+        wxMessageBox(wxS("No mercenary data are loaded (the database's data version was never newer than "
+                         "\"0\"), so there is nothing to export. The tables were not changed."),
+                     wxS("Warning!"), wxOK | wxICON_WARNING, this);
+        return ExportOutcome::NothingToExport;
+    }
+    wxProgressDialog progress(wxS("Please Wait."), wxS("Exporting To Database..."), 100, nullptr,
+                              wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    wxString problem;
+    const MercenaryExportResult result =
+        ExportMercenaryTables(*mercenaryList_, [&progress] { progress.Update(70); }, &problem);
+    if (result != MercenaryExportResult::Exported) {
+        const wxString text = result == MercenaryExportResult::MercenaryTableFailed
+                                  ? wxS("Error Exporting Mercenary Data")
+                                  : wxS("Error Exporting Pools Data");
+        wxMessageBox(problem.empty() ? text : text + wxS("\n") + problem, wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return ExportOutcome::Failed;
+    }
+    progress.Update(99);
+    if (!ReleaseLock(true)) {
+        // Without the new version other programs would go on with the data
+        // they hold and overwrite these tables at their next export.
+        wxMessageBox(wxS("The mercenary data were exported, but the new data version could not be stored: other "
+                         "programs will not see that the data changed. Export again to store it."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return ExportOutcome::Exported;
+    }
+    wxMessageBox(wxS("Data Exported Sucessfully."), wxS("Done."), wxOK | wxICON_INFORMATION, this);
+    return ExportOutcome::Exported;
+}
+
+bool LevyscopeFrame::ConfirmClose()
+{
+    // Whenever this program holds the lock, also outside Edit Mode: choosing
+    // the unit "ALL" leaves Edit Mode without giving the lock back.
+    if (!holdsLock_ || readOnly_)
+        return true;
+    if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
+        ReleaseLock(false);
+        return true;
+    }
+    switch (ExportMercenaryData()) {
+    case ExportOutcome::Exported:
+        return true;
+    case ExportOutcome::NothingToExport:
+        ReleaseLock(false);
+        return true;
+    case ExportOutcome::Failed:
+        break;
+    }
+    if (!AskYesNo(this,
+                  wxS("The mercenary data could not be exported. Close anyway? Your changes to them will be "
+                      "lost."),
+                  wxS("Warning!"), wxICON_WARNING | wxNO_DEFAULT))
+        return false;
+    // The changes are given up: nothing is left for the lock to protect.
+    ReleaseLock(false);
+    return true;
+}
+
+void LevyscopeFrame::OnClose(wxCloseEvent& event)
+{
+    if (!ConfirmClose() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+void LevyscopeFrame::OnExit(wxCommandEvent&)
+{
+    if (ConfirmClose())
+        Destroy();
+}
