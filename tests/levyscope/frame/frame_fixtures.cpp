@@ -237,13 +237,28 @@ std::vector<unsigned char> ShownPixels(LevyscopeFrame* frame)
     return std::vector<unsigned char>(data, data + size_t(image.GetWidth()) * image.GetHeight() * 3);
 }
 
+namespace {
+
+int Record(ShownMessage* shown, wxMessageDialog* dialog, int answer)
+{
+    ++shown->count;
+    shown->texts.push_back(Utf8(dialog->GetMessage()));
+    shown->caption = Utf8(dialog->GetCaption());
+    shown->captions.push_back(shown->caption);
+    shown->style = dialog->GetMessageDialogStyle();
+    return answer;
+}
+
+} // namespace
+
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 {
-    ++shown_->count;
-    shown_->texts.push_back(Utf8(dialog->GetMessage()));
-    shown_->caption = Utf8(dialog->GetCaption());
-    shown_->style = dialog->GetMessageDialogStyle();
-    return wxID_OK;
+    return Record(shown_, dialog, wxID_OK);
+}
+
+int AnswerMessage::OnInvoked(wxMessageDialog* dialog) const
+{
+    return Record(shown_, dialog, answer_);
 }
 
 LogRecorder::LogRecorder() : previous_(wxLog::SetActiveTarget(this))

@@ -74,8 +74,9 @@ std::vector<unsigned char> ShownPixels(LevyscopeFrame* frame);
 struct ShownMessage {
     int count = 0;
     std::vector<std::string> texts;
-    std::string caption;
-    long style = 0;
+    std::string caption; // of the last one
+    std::vector<std::string> captions;
+    long style = 0;      // of the last one
 };
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
 public:
@@ -86,6 +87,20 @@ protected:
 
 private:
     ShownMessage* shown_;
+};
+
+// A message box answered with the given button (wxID_YES, wxID_NO, wxID_OK),
+// what it showed added to the record.
+class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage> {
+public:
+    AnswerMessage(ShownMessage* shown, int answer) : shown_(shown), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override;
+
+private:
+    ShownMessage* shown_;
+    int answer_;
 };
 
 // Collects what is logged while it lives (the toolkit reports unreadable

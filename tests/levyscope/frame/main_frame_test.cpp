@@ -128,15 +128,19 @@ TEST_F(MainFrameTest, MenuStatesFollowTheEditSwitchAndTheMercenarySystem)
 }
 
 // With the mercenary system on but its objects not built, every mercenary
-// item and event reaches nothing: no dialog, no change of the map.
+// item and event reaches nothing: no change of the map, and no dialog but
+// the one saying that there is nothing to export.
 TEST_F(MainFrameTest, MercenaryCommandsActOnNothingWhileItsObjectsDoNotExist)
 {
     LevyscopeFrame* frame = LoadedFrame(true, true, true);
     SendCheckMenu(frame, F::ID_EDIT_MODE, true);
     const wxBitmap before = frame->Map()->ShownBitmap();
     for (int item : {F::ID_TYPE_DISTRIBUTION, F::ID_MAX_DISTRIBUTION, F::ID_MERCENARY_DETAILS, F::ID_POOL_DETAILS,
-                     F::ID_GENERATE_MERCENARY_FILE, F::ID_EXPORT_TO_DATABASE})
+                     F::ID_GENERATE_MERCENARY_FILE})
         SendMenu(frame, item);
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), ExpectMessage(&shown));
+    EXPECT_EQ("Warning!", shown.caption);
     for (int id : {0, 1, 2, 3, 4, 5, 2000, 2002, 2003}) {
         wxCommandEvent event(wxEVT_COMBOBOX, id);
         event.SetString(wxS("Some Pool"));
