@@ -1,0 +1,242 @@
+// The main window's mercenary and pool views over the demo data: the combo
+// boxes' lists, the command events of the protocol (the map's 2000, 2002
+// and 2003, the editors' 0 to 3) with their effect on the views, the
+// selections and the map, and the two distributions.
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/menu.h>
+
+#include "edit_mode_fixture.h"
+#include "frame_fixtures.h"
+#include "gui_test.h"
+#include "levyscope/data/byte_order.h"
+#include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/main_frame.h"
+#include "levyscope/ui/map_panel.h"
+
+using namespace frametest;
+using F = LevyscopeFrame;
+
+namespace {
+
+std::vector<std::string> Items(const wxComboBox* combo)
+{
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        items.push_back(Utf8(combo->GetString(i)));
+    return items;
+}
+
+std::vector<unsigned char> Pixels(LevyscopeFrame* frame)
+{
+    const wxImage& image = frame->Map()->ShownImage();
+    return std::vector<unsigned char>(image.GetData(), image.GetData() + size_t(image.GetWidth()) * image.GetHeight() * 3);
+}
+
+class MercenaryEventsTest : public EditModeTest {
+protected:
+    void SetUp() override
+    {
+        EditModeTest::SetUp();
+        frame = Open();
+        ASSERT_NE(nullptr, frame->MercenaryModel());
+        model = frame->MercenaryModel();
+    }
+
+    // Whether the map shows what this highlighting gives (drawn here again
+    // to compare; it then stays on the map).
+    ::testing::AssertionResult MapShows(const HighlightList& highlights)
+    {
+        if (highlights.empty())
+            return ::testing::AssertionFailure() << "nothing to draw: the comparison would prove nothing";
+        const std::vector<unsigned char> shown = Pixels(frame);
+        frame->Map()->HighlightProvinces(highlights);
+        if (shown == Pixels(frame))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the map shows another picture";
+    }
+
+    // A point of the shown map inside the province.
+    wxPoint PointOf(int32_t province)
+    {
+        const wxImage& image = frame->Map()->ShownImage();
+        for (int y = 1; y < image.GetHeight(); y += 2)
+            for (int x = 1; x < image.GetWidth(); x += 2)
+                if (frame->Map()->ProvinceAt(unsigned(x), unsigned(y)) == province &&
+                    frame->Map()->ProvinceAt(unsigned(x + 2), unsigned(y + 2)) == province)
+                    return wxPoint(x, y);
+        ADD_FAILURE() << "province " << province << " is not on the map";
+        return wxPoint(0, 0);
+    }
+
+    void SendEvent(wxEventType type, int id, const wxString& name)
+    {
+        wxCommandEvent event(type, id);
+        event.SetString(name);
+        frame->ProcessWindowEvent(event);
+        guitest::PumpEvents();
+    }
+
+    Pool* PoolWithRegions(size_t which = 0)
+    {
+        for (const auto& pool : model->Pools().Pools())
+            if (pool->RegionCount() > 0 && which-- == 0)
+                return pool.get();
+        ADD_FAILURE() << "too few pools with regions";
+        return nullptr;
+    }
+
+    LevyscopeFrame* frame = nullptr;
+    MercenaryList* model = nullptr;
+};
+
+// "All" is sorted among the mercenaries' names, by bytes: upper case first.
+TEST_F(MercenaryEventsTest, ViewsListTheNamesSortedWithAllAmongThem)
+{
+    model->Mercenaries()[0]->SetName(wxS("Aardvark Riders"));
+    model->Mercenaries()[1]->SetName(wxS("archers"));
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    EXPECT_TRUE(frame->MercenariesCombo()->IsShown());
+    EXPECT_FALSE(frame->FactionCombo()->IsShown());
+    std::vector<std::string> expected;
+    for (const wxString& name : model->Names())
+        expected.push_back(Utf8(name));
+    expected.push_back("All");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, Items(frame->MercenariesCombo()));
+    EXPECT_EQ("Aardvark Riders", expected[0]);
+    EXPECT_EQ("All", expected[1]);
+    EXPECT_EQ("archers", expected.back());
+    EXPECT_EQ("", Utf8(frame->MercenariesCombo()->GetValue()));
+
+    model->Pools().Select(model->Pools().Pools()[1]->Name());
+    SendCheckMenu(frame, F::ID_POOLS_VIEW, true);
+    EXPECT_TRUE(frame->PoolsCombo()->IsShown());
+    EXPECT_FALSE(frame->MercenariesCombo()->IsShown());
+    std::vector<std::string> pools;
+    for (const wxString& name : SortedInByteOrder(model->Pools().Names()))
+        pools.push_back(Utf8(name));
+    EXPECT_EQ(pools, Items(frame->PoolsCombo()));
+    EXPECT_EQ(model->Pools().Pools()[1]->Name(), frame->PoolsCombo()->GetValue());
+}
+
+TEST_F(MercenaryEventsTest, TheMercenaryComboDrawsTheDistributions)
+{
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    ChooseEntry(frame->MercenariesCombo(), wxS("All"));
+    EXPECT_EQ(nullptr, model->Selected());
+    EXPECT_TRUE(MapShows(model->Pools().TypeDistribution()));
+
+    SendCheckMenu(frame, F::ID_MAX_DISTRIBUTION, true);
+    EXPECT_TRUE(MapShows(model->Pools().MaxDistribution()));
+
+    // One mercenary while "Max Distribution" is checked: selected, nothing drawn.
+    const wxString name = model->Mercenaries()[0]->Name();
+    const std::vector<unsigned char> before = Pixels(frame);
+    ChooseEntry(frame->MercenariesCombo(), name);
+    ASSERT_NE(nullptr, model->Selected());
+    EXPECT_EQ(name, model->Selected()->Name());
+    EXPECT_EQ(before, Pixels(frame));
+
+    // "Type Distibution" from the menu draws the mercenary the combo shows.
+    SendCheckMenu(frame, F::ID_TYPE_DISTRIBUTION, true);
+    EXPECT_TRUE(MapShows(model->HighlightsOf(name)));
+    const wxString other = model->Mercenaries()[1]->Name();
+    ChooseEntry(frame->MercenariesCombo(), other);
+    EXPECT_TRUE(MapShows(model->HighlightsOf(other)));
+}
+
+TEST_F(MercenaryEventsTest, ThePoolComboAndTheMapsClicksSelectAndDrawPools)
+{
+    Pool* first = PoolWithRegions(0);
+    Pool* second = PoolWithRegions(1);
+    ASSERT_TRUE(first && second);
+    SendCheckMenu(frame, F::ID_POOLS_VIEW, true);
+    ChooseEntry(frame->PoolsCombo(), second->Name());
+    EXPECT_EQ(second, model->Pools().Selected());
+    EXPECT_TRUE(MapShows(model->Pools().PoolHighlights()));
+
+    // A left click in the mercenary view picks the province's pool and
+    // switches to the pool view (event 2003).
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    const int32_t province = first->RegionsRef()[0];
+    const wxPoint point = PointOf(province);
+    ClickMap(frame, point.x, point.y);
+    EXPECT_EQ(first, model->Pools().Selected());
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_POOLS_VIEW));
+    EXPECT_TRUE(frame->PoolsCombo()->IsShown());
+    EXPECT_EQ(first->Name(), frame->PoolsCombo()->GetValue());
+    EXPECT_EQ("Pool Selected: " + Utf8(first->Name()), StatusField(frame, 1));
+    EXPECT_TRUE(MapShows(model->Pools().PoolHighlights()));
+
+    // In Edit Mode a right click in the pool view moves a province of the
+    // second pool into the selected one (event 2002) and draws the pools.
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    const int32_t moved = second->RegionsRef()[0];
+    const wxPoint target = PointOf(moved);
+    ClickMap(frame, target.x, target.y, true);
+    EXPECT_TRUE(first->HasRegion(moved));
+    EXPECT_FALSE(second->HasRegion(moved));
+    EXPECT_TRUE(MapShows(model->Pools().PoolHighlights()));
+
+    // A right click in the mercenary view offers the selected mercenary in
+    // the clicked province's pool (event 2000) and draws its pools.
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    Mercenary* mercenary = model->Mercenaries()[0].get();
+    ChooseEntry(frame->MercenariesCombo(), mercenary->Name());
+    const size_t entries = mercenary->Entries().size();
+    ClickMap(frame, point.x, point.y, true);
+    ASSERT_EQ(entries + 1, mercenary->Entries().size());
+    EXPECT_EQ(first, mercenary->Entries().back()->GetPool());
+    EXPECT_TRUE(MapShows(model->HighlightsOf(mercenary->Name())));
+    wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, false), wxExpectModal<wxMessageDialog>(wxID_NO));
+}
+
+// The editors' choices (ids 0 to 3), as the frame receives them.
+TEST_F(MercenaryEventsTest, TheEditorsChoicesSwitchViewsAndDraw)
+{
+    Mercenary* mercenary = model->Mercenaries()[0].get();
+    Pool* pool = PoolWithRegions(0);
+    ASSERT_NE(nullptr, pool);
+
+    // 1: a mercenary chosen in the mercenary editor.
+    SendEvent(wxEVT_COMBOBOX, F::EDITOR_MERCENARY_CHOSEN, mercenary->Name());
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
+    EXPECT_EQ(mercenary, model->Selected());
+    EXPECT_EQ(mercenary->Name(), frame->MercenariesCombo()->GetValue());
+    EXPECT_TRUE(MapShows(model->HighlightsOf(mercenary->Name())));
+
+    // 0: a pool chosen in the pool editor (which has selected it).
+    model->Pools().Select(pool->Name());
+    SendEvent(wxEVT_COMBOBOX, F::EDITOR_POOL_CHOSEN, pool->Name());
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_POOLS_VIEW));
+    EXPECT_EQ(pool->Name(), frame->PoolsCombo()->GetValue());
+    EXPECT_TRUE(MapShows(model->Pools().PoolHighlights()));
+
+    // 2: a pool opened from the mercenary editor: the view stays, the
+    // selected mercenary is drawn with that pool in white.
+    mercenary->SelectEntry(mercenary->Entries()[0]->Id());
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    const wxString entryPool = mercenary->Entries()[0]->PoolName();
+    SendEvent(wxEVT_COMBOBOX, F::EDITOR_OPEN_POOL, entryPool);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
+    EXPECT_EQ(entryPool, frame->PoolsCombo()->GetValue());
+    EXPECT_EQ(entryPool, model->Pools().Selected()->Name());
+    EXPECT_TRUE(MapShows(model->SelectedHighlights()));
+
+    // 3: a mercenary opened from the pool editor: the pool's selected entry
+    // drawn.
+    SendCheckMenu(frame, F::ID_POOLS_VIEW, true);
+    Pool* selected = model->Pools().Selected();
+    selected->SelectEntry(selected->Entries()[0]->Id());
+    const wxString entryMercenary = selected->Entries()[0]->MercenaryName();
+    SendEvent(wxEVT_COMBOBOX, F::EDITOR_OPEN_MERCENARY, entryMercenary);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
+    EXPECT_EQ(entryMercenary, model->Selected()->Name());
+    EXPECT_EQ(entryMercenary, frame->MercenariesCombo()->GetValue());
+    EXPECT_TRUE(MapShows(model->Pools().SelectedEntryHighlights()));
+}
+
+} // namespace
