@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 std::string StartBenchToolkit()
 {
@@ -23,4 +25,29 @@ std::string StartBenchToolkit()
         return std::string();
     }();
     return why;
+}
+
+void PumpBenchEvents()
+{
+    static wxGUIEventLoop* loop = nullptr;
+    if (!loop) {
+        loop = new wxGUIEventLoop;
+        wxEventLoopBase::SetActive(loop);
+    }
+    for (int round = 0; round < 2; ++round) {
+        while (loop->Pending())
+            loop->Dispatch();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+std::string EnterBenchDataFolder()
+{
+    const char* folder = std::getenv("LEVYSCOPE_BENCH_DATA");
+    if (!folder || !*folder)
+        return "LEVYSCOPE_BENCH_DATA is not set; run scripts/bench, which generates the data";
+    if (!wxSetWorkingDirectory(wxString::FromUTF8(folder)))
+        return std::string("cannot enter ") + folder;
+    return std::string();
 }

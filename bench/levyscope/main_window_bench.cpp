@@ -33,43 +33,11 @@
 
 namespace {
 
-// Handles everything pending: showing, sizing and painting.
-void Pump()
-{
-    static wxGUIEventLoop* loop = nullptr;
-    if (!loop) {
-        loop = new wxGUIEventLoop;
-        wxEventLoopBase::SetActive(loop);
-    }
-    for (int round = 0; round < 2; ++round) {
-        while (loop->Pending())
-            loop->Dispatch();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
-
-// The benchmark data folder, made the working folder; empty with the reason
-// when it cannot be used.
-std::string EnterDataFolder(std::string& why)
-{
-    const char* folder = std::getenv("LEVYSCOPE_BENCH_DATA");
-    if (!folder || !*folder) {
-        why = "LEVYSCOPE_BENCH_DATA is not set; run scripts/bench, which generates the data";
-        return std::string();
-    }
-    if (!wxSetWorkingDirectory(wxString::FromUTF8(folder))) {
-        why = std::string("cannot enter ") + folder;
-        return std::string();
-    }
-    return folder;
-}
-
 bool Prepare(benchmark::State& state)
 {
     std::string why = StartBenchToolkit();
     if (why.empty())
-        EnterDataFolder(why);
+        why = EnterBenchDataFolder();
     if (!why.empty()) {
         state.SkipWithError(why.c_str());
         return false;
@@ -98,11 +66,11 @@ void BM_StartUpToShownWindow(benchmark::State& state)
         frame->SetHighlight(31, 255, 0, 0.5);
         frame->Show(true);
         frame->Update();
-        Pump();
+        PumpBenchEvents();
         state.PauseTiming();
         frame->Hide();
         delete frame;
-        Pump();
+        PumpBenchEvents();
         state.ResumeTiming();
     }
 }
@@ -147,7 +115,7 @@ LevyscopeFrame* SharedFrame(benchmark::State& state)
         }
         frame->SetHighlight(31, 255, 0, 0.5);
         frame->Show(true);
-        Pump();
+        PumpBenchEvents();
     }
     return frame;
 }

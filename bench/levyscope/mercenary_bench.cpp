@@ -29,13 +29,13 @@
 #include "levyscope/mercenary/pool_list.h"
 #include "levyscope/mercenary/table_swap.h"
 #include "levyscope/mercenary/unit_names.h"
+#include "bench_mercenaries.h"
 #include "ratio_goals.h"
 
 namespace {
 
-constexpr int kMercenaries = 500;
-constexpr int kPools = 100;
-constexpr int kRegionsPerPool = 20;
+constexpr int kMercenaries = kBenchMercenaries;
+constexpr int kRegionsPerPool = kBenchRegionsPerPool;
 constexpr int kProvinces = 255;
 
 class BareClient {
@@ -149,36 +149,7 @@ struct World {
             std::snprintf(name, sizeof name, "Province %03d", i);
             provinces.Add(BytesToText(name), Colour(static_cast<uint8_t>(i), 1, 2));
         }
-        auto pools = std::make_unique<PoolList>(provinces);
-        for (int p = 0; p < kPools; ++p) {
-            std::snprintf(name, sizeof name, "Pool_%03d", p);
-            Pool* pool = pools->AppendPool(BytesToText(name));
-            for (int k = 0; k < kRegionsPerPool; ++k)
-                pool->AddRegion((p * kRegionsPerPool + k) % kProvinces);
-        }
-        for (int m = 0; m < kMercenaries; ++m) {
-            std::snprintf(name, sizeof name, "merc unit %03d", m);
-            unitNames.Add(UnitName{1000 + m, BytesToText(name), BytesToText(std::string("type ") + name)});
-        }
-        pools->SetUnitNames(unitNames);
-        model = std::make_unique<MercenaryList>(std::move(pools));
-        model->SetUnitNames(unitNames);
-        for (int m = 0; m < kMercenaries; ++m) {
-            auto mercenary = std::make_unique<Mercenary>();
-            std::snprintf(name, sizeof name, "Mercenary %03d", m);
-            mercenary->SetName(BytesToText(name));
-            mercenary->SetId(1000 + m);
-            mercenary->SetEduType(unitNames.FindById(1000 + m).eduType);
-            mercenary->SetUniversalValues(MercValues{m % 9, 300 + m, 0.08f + (m % 5) * 0.01f, 0.5f, 4 + m % 3, 1});
-            Mercenary* added = model->Append(std::move(mercenary));
-            for (int p = 0; p < kPools; ++p) {
-                if ((m + p) % 4 != 0)
-                    continue;
-                const int32_t id = added->AddEntry(model->Pools().Pools()[static_cast<size_t>(p)].get());
-                added->SetEntryValues(id, MercValues{p % 3 - 1, (p * 7) % 50 - 25, 0.01f * (p % 4), -0.125f,
-                                                     p % 5 - 2, 0});
-            }
-        }
+        model = MakeBenchMercenaries(provinces, unitNames);
     }
 
     // The rows as the export lays them out, built here with plain snprintf.
@@ -268,6 +239,14 @@ bool Ready(benchmark::State& state)
 {
     if (!TheWorld().error.empty()) {
         state.SkipWithError(TheWorld().error.c_str());
+        return false;
+    }
+    // Other benchmarks of the program point the one connection elsewhere.
+    Database::Instance().SetConnection(std::getenv("LEVYSCOPE_TEST_DB_HOST"), TheWorld().database,
+                                       std::getenv("LEVYSCOPE_TEST_DB_USER"),
+                                       std::getenv("LEVYSCOPE_TEST_DB_PASSWORD"), 3306);
+    if (!Database::Instance().Connect()) {
+        state.SkipWithError("Cannot connect to the benchmark database.");
         return false;
     }
     return true;

@@ -1,7 +1,6 @@
 #include "levyscope/mercenary/mercenary_model.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 
@@ -291,8 +290,12 @@ int32_t Pool::TotalRealMax() const
 
 size_t Pool::MercenaryCount() const
 {
-    std::unordered_set<int32_t> ids;
+    // Sorted in a flat array: the type distribution counts every pool on each
+    // drawing, and a hash set would allocate for every entry.
+    std::vector<int32_t> ids;
+    ids.reserve(entries_.size());
     for (const PoolEntry* entry : entries_)
-        ids.insert(entry->MercenaryId());
-    return ids.size();
+        ids.push_back(entry->MercenaryId());
+    std::sort(ids.begin(), ids.end());
+    return static_cast<size_t>(std::unique(ids.begin(), ids.end()) - ids.begin());
 }

@@ -24,6 +24,24 @@ namespace {
 const wxString kAllUnits = wxS("ALL");
 const wxString kNoUnit = wxS("None");
 
+// Empties the combo box's text and makes the names its list. The toolkit
+// takes tens of milliseconds to append a few hundred entries, so a list that
+// is already there stays.
+void RefillCombo(wxComboBox* combo, const wxArrayString& names)
+{
+    bool same = combo->GetCount() == names.size();
+    for (unsigned i = 0; same && i < names.size(); ++i)
+        same = combo->GetString(i) == names[i];
+    if (same) {
+        combo->SetSelection(wxNOT_FOUND);
+        return;
+    }
+    combo->Freeze();
+    combo->Clear();
+    combo->Append(names);
+    combo->Thaw();
+}
+
 } // namespace
 
 void LevyscopeFrame::RefillUnitCombo()
@@ -33,10 +51,7 @@ void LevyscopeFrame::RefillUnitCombo()
     wxArrayString names = SortedInByteOrder(unitCatalog_->FilteredNames(
         miccCombo_->GetValue(), micLevelCombo_->GetValue(), exactMicLevelBox_->GetValue()));
     names.insert(names.begin(), kAllUnits);
-    unitCombo_->Freeze();
-    unitCombo_->Clear();
-    unitCombo_->Append(names);
-    unitCombo_->Thaw();
+    RefillCombo(unitCombo_, names);
 }
 
 void LevyscopeFrame::SelectFaction()
@@ -182,16 +197,14 @@ void LevyscopeFrame::RefillMercenariesCombo()
         return;
     wxArrayString names = mercenaryList_->Names();
     names.push_back(wxS("All"));
-    mercenariesCombo_->Clear();
-    mercenariesCombo_->Append(SortedInByteOrder(names));
+    RefillCombo(mercenariesCombo_, SortedInByteOrder(names));
 }
 
 void LevyscopeFrame::RefillPoolsCombo()
 {
     if (!poolList_)
         return;
-    poolsCombo_->Clear();
-    poolsCombo_->Append(SortedInByteOrder(poolList_->Names()));
+    RefillCombo(poolsCombo_, SortedInByteOrder(poolList_->Names()));
     wxString selected;
     if (poolList_->SelectedPoolName(selected))
         poolsCombo_->SetValue(selected);
