@@ -25,26 +25,27 @@ bool AskYesNo(wxWindow* parent, const wxString& text, const wxString& caption, l
     return wxMessageBox(text, caption, wxYES_NO | icon, parent) == wxYES;
 }
 
+// Names the holder when another program holds the lock; whether the lock
+// operation went through.
+bool Accepted(wxWindow* parent, const EditLock::Answer& answer)
+{
+    if (answer.result == EditLock::Result::HeldByOther)
+        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, parent);
+    return answer.result == EditLock::Result::Done;
+}
+
 } // namespace
 
 bool LevyscopeFrame::CheckLock()
 {
-    if (!UsesEditLock())
-        return false;
-    const EditLock::Answer answer = EditLock(remoteUser_).Check();
-    if (answer.result == EditLock::Result::HeldByOther)
-        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
-    return answer.result == EditLock::Result::Done;
+    return UsesEditLock() && Accepted(this, EditLock(remoteUser_).Check());
 }
 
 bool LevyscopeFrame::AcquireLock()
 {
     if (!UsesEditLock())
         return false;
-    const EditLock::Answer answer = EditLock(remoteUser_).Acquire();
-    if (answer.result == EditLock::Result::HeldByOther)
-        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
-    holdsLock_ = answer.result == EditLock::Result::Done;
+    holdsLock_ = Accepted(this, EditLock(remoteUser_).Acquire());
     return holdsLock_;
 }
 
@@ -55,20 +56,14 @@ bool LevyscopeFrame::ReleaseLock(bool incrementVersion)
     const EditLock lock(remoteUser_);
     const wxString next = VersionText(VersionNumber(dataVersion_) + 1);
     const EditLock::Answer answer = incrementVersion ? lock.ReleaseWithVersion(next) : lock.Release();
-    switch (answer.result) {
-    case EditLock::Result::Done:
+    // Given back, or never this program's: either way it holds it no more.
+    if (answer.result != EditLock::Result::Failed)
         holdsLock_ = false;
-        if (incrementVersion)
-            dataVersion_ = next;
-        return true;
-    case EditLock::Result::HeldByOther:
-        holdsLock_ = false;
-        wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, this);
+    if (!Accepted(this, answer))
         return false;
-    case EditLock::Result::Failed:
-        break;
-    }
-    return false;
+    if (incrementVersion)
+        dataVersion_ = next;
+    return true;
 }
 
 bool LevyscopeFrame::SyncVersion()

@@ -228,6 +228,14 @@ std::string StatusField(LevyscopeFrame* frame, int field)
     return Utf8(frame->GetStatusBar()->GetStatusText(field));
 }
 
+std::vector<std::string> Items(const wxComboBox* combo)
+{
+    std::vector<std::string> items;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        items.push_back(Utf8(combo->GetString(i)));
+    return items;
+}
+
 std::vector<unsigned char> ShownPixels(LevyscopeFrame* frame)
 {
     const wxImage image = frame->Map()->ShownBitmap().ConvertToImage();

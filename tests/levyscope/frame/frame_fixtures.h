@@ -67,6 +67,8 @@ void ClickMap(LevyscopeFrame* frame, int x, int y, bool right = false);
 void PressKey(LevyscopeFrame* frame, int keyCode, bool control);
 
 std::string StatusField(LevyscopeFrame* frame, int field);
+// A combo box's entries, top to bottom.
+std::vector<std::string> Items(const wxComboBox* combo);
 // The pixels the map shows right now.
 std::vector<unsigned char> ShownPixels(LevyscopeFrame* frame);
 

@@ -39,14 +39,6 @@ using F = LevyscopeFrame;
 
 namespace {
 
-std::vector<std::string> Items(const wxComboBox* combo)
-{
-    std::vector<std::string> items;
-    for (unsigned i = 0; i < combo->GetCount(); ++i)
-        items.push_back(Utf8(combo->GetString(i)));
-    return items;
-}
-
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override { TinyWorld::Write(folder_.path()); }
