@@ -2,6 +2,9 @@
 // is known: the menus as the switches leave them, loading with missing
 // pictures and files, the faction, unit and filter choices, a click on the
 // map, the views, sizing and the keyboard shortcuts.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -334,27 +337,61 @@ TEST_F(MainFrameTest, MissingOverlayIsToleratedAndItsLoadSaysNothing)
     EXPECT_EQ("Province Selected: Ardena ( Homeland )", StatusField(frame, 1));
 }
 
-TEST_F(MainFrameTest, MissingPictureOrDataFileEndsStartUpWithoutAWindow)
+// Start-up ends there, and standard error names the file and says why, so
+// that a user who started the program from a terminal knows what to fix.
+TEST_F(MainFrameTest, MissingOrUnreadablePictureOrDataFileEndsStartUpSayingWhich)
 {
+    enum class Damage { Missing, Garbage, CutShort, Folder };
     struct Case {
         const char* file;
-        bool reported;  // the toolkit's log names the file
+        Damage damage;
+        bool logged;  // the toolkit's log names the file as well
+        std::string why;
     };
+    const std::string missing = std::strerror(ENOENT);
     const Case cases[] = {
-        {"datamap.png", true},       {"showmap.png", true},   {"Data/factions.fd", false},
-        {"Data/province.pd", false}, {"Data/gov.gd", false},  {"Data/unit.ud", false},
+        {"datamap.png", Damage::Missing, true, missing},
+        {"showmap.png", Damage::Missing, true, missing},
+        {"Data/factions.fd", Damage::Missing, false, missing},
+        {"Data/province.pd", Damage::Missing, false, missing},
+        {"Data/gov.gd", Damage::Missing, false, missing},
+        {"Data/unit.ud", Damage::Missing, false, missing},
+        {"showmap.png", Damage::Garbage, true, "it is not a PNG picture that can be read"},
+        {"Data/unit.ud", Damage::CutShort, false, "its data are cut short or damaged"},
+        {"Data/province.pd", Damage::Folder, false, std::strerror(EISDIR)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TinyWorld::Write(folder_.path());
-        std::remove(c.file);
+        switch (c.damage) {
+        case Damage::Missing:
+            std::remove(c.file);
+            break;
+        case Damage::Garbage:
+            TempDir::WriteFile(folder_ / c.file, "not a picture");
+            break;
+        case Damage::CutShort: {
+            const std::string bytes = TempDir::ReadFile(folder_ / c.file);
+            TempDir::WriteFile(folder_ / c.file, bytes.substr(0, bytes.size() - 1));
+            break;
+        }
+        case Damage::Folder:
+            std::remove(c.file);
+            std::filesystem::create_directory(folder_ / c.file);
+            break;
+        }
         startuptest::ConfigHome home;
         home.WriteSettings("uselocalfiles=true\n");
         LogRecorder log;
-        EXPECT_FALSE(StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame));
+        testing::internal::CaptureStderr();
+        const bool started = StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(started);
         // The frame and its progress dialog are gone before start-up answers.
         EXPECT_TRUE(wxTopLevelWindows.empty());
-        if (c.reported) {
+        EXPECT_EQ(0u, errors.find("levyscope: cannot read /")) << errors;
+        EXPECT_NE(std::string::npos, errors.find("/" + std::string(c.file) + ": " + c.why + "\n")) << errors;
+        if (c.logged) {
             bool named = false;
             for (const std::string& error : log.errors)
                 named = named || error.find(c.file) != std::string::npos;
@@ -362,6 +399,7 @@ TEST_F(MainFrameTest, MissingPictureOrDataFileEndsStartUpWithoutAWindow)
         }
         SetCurrentUi(nullptr);
         guitest::PumpEvents();
+        std::filesystem::remove_all(folder_ / c.file);
     }
 }
 
