@@ -5,10 +5,9 @@
 #include "runcard/app/start_up.h"
 #include "runcard/app/wx_error_interface.h"
 #include "runcard/elements/simple_string.h"
+#include "scoped_env.h"
 #include "window_script_fixture.h"
 
-#include <cstdlib>
-#include <string>
 #include <wx/cmdline.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -44,34 +43,6 @@ TEST(ErrorLogWindow, ShowsReportsAndPassesThemOn)
 }
 
 namespace {
-
-// Sets an environment variable for one test and puts the old state back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 // The program's log target over the toolkit's own, made afresh for the test
 // and taken down after it.

@@ -2,10 +2,9 @@
 // the format (CR LF lines, escaped strings, dword and binary values, a
 // default value, a continued binary line, a deleted key).
 #include "runcard/script/registry_store.h"
+#include "scoped_env.h"
 #include "script_fixture.h"
 #include "temp_dir.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -31,34 +30,6 @@ const char kExport[] =
     "\r\n"
     "[-HKEY_CURRENT_USER\\Software\\Deleted]\r\n"
     "\"Ghost\"=\"boo\"\r\n";
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 } // namespace
 
