@@ -372,6 +372,22 @@ TEST_F(EditorTest, ColumnLabelClicksSortTheShownEntryList)
     EXPECT_EQ((Texts{"Base Data", "South", "North", "Empty"}), ColumnTexts(mercenaryEditor, 1));
 }
 
+TEST_F(EditorTest, TheGameFileListsASortedPoolInItsNewOrder)
+{
+    auto order = [this] {
+        const std::string bytes = pools->MercenaryFileBytes();
+        const size_t north = bytes.find("pool North");
+        const size_t archers = bytes.find("merc archers", north);
+        const size_t pikes = bytes.find("merc pikes", north);
+        EXPECT_NE(std::string::npos, north);
+        return archers < pikes ? std::string("archers first") : std::string("pikes first");
+    };
+    poolEditor->RefreshGrid(T("North"));
+    EXPECT_EQ("archers first", order());
+    ClickColumnLabel(poolEditor, 3); // cost descending: Pikes 5, Archers -20
+    EXPECT_EQ("pikes first", order());
+}
+
 TEST_F(EditorTest, RowLabelsOfTheBaseAndSumsRowsDoNotSelect)
 {
     mercenaryEditor->Show();
