@@ -117,8 +117,9 @@ public:
 
     // Builds the window and loads every store behind a progress dialog,
     // from the local data files or from the database. False when a local
-    // data file or "showmap.png"/"datamap.png" cannot be read; the progress
-    // dialog is closed by then and start-up destroys the frame.
+    // data file or "showmap.png"/"datamap.png" cannot be read (standard
+    // error names it); the progress dialog is closed by then and start-up
+    // destroys the frame.
     bool CreateControlsAndLoad();
     // Read-only: exporting to the database is not allowed.
     void SetReadOnly(bool readOnly);
@@ -127,7 +128,8 @@ public:
     // negative one counts as 0).
     void SetHighlight(int red, int green, int blue, double transparency);
     // The dump: every faction's units loaded, then the four local data files
-    // written, skipping (with that file's message) a store that did not load.
+    // written, skipping (with that file's message) a store that did not load,
+    // and the unit and government files as well when the provinces did not.
     void SaveAllData();
 
     // Selections and views (main_frame_views.cpp).
