@@ -1,6 +1,6 @@
 #pragma once
 // What the mercenary editor's grid shows and what an edit in it does, without
-// a window (Parts 2.108 and 2.109): the rows and cells shown for a pool or a
+// a window: the rows and cells shown for a pool or a
 // mercenary in either mode, the arithmetic of a cell edit, and which cells
 // "Copy Cells" and "Paste Cells" take and write. The editor window
 // (levyscope/ui/mercenary_editor.*) only moves these decisions into its grid.

@@ -1,5 +1,5 @@
 #pragma once
-// The mercenary editor's sorting (Part 2.108): which column the shown pool's
+// The mercenary editor's sorting: which column the shown pool's
 // or mercenary's entries are sorted by and in which direction, how a click on
 // a column label changes that, and the stable reordering of the entry list
 // itself (not a copy: the game file, the map and the table exports read the

@@ -1,5 +1,5 @@
 #pragma once
-// EntryClipboard (Part 2.109): the one store of copied pool entries for the
+// EntryClipboard: the one store of copied pool entries for the
 // whole program, shared by both editor windows. "Copy Pools" fills it with
 // one slot per selected row (empty for a row without an entry), "Paste Pools"
 // adds the copies to a pool or a mercenary and keeps them, "Delete" removes

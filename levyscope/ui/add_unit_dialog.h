@@ -1,5 +1,5 @@
 #pragma once
-// AddUnitDialog (Part 2.110): the modal "Select Unit" dialog in which the
+// AddUnitDialog: the modal "Select Unit" dialog in which the
 // mercenary editor's "Add" lets the user pick one or more units of the
 // unit-name table. One is a child of each editor, made with it and reused;
 // its rows are rebuilt on every run.

@@ -1,5 +1,5 @@
 #pragma once
-// EditorComboBox (Part 2.110): the mercenary editor's read-only list of pool
+// EditorComboBox: the mercenary editor's read-only list of pool
 // or mercenary names. It can carry a popup menu (not owned) that opens on a
 // right click; the editor sets it while editable ("Add", "Rename", "Delete")
 // and clears it while read-only. The menu's commands reach the editor through
@@ -7,7 +7,7 @@
 //
 // GTK (checked with real clicks under Xvfb): a right click on the read-only
 // combo box reaches the control as mouse-down, context-menu event and
-// mouse-up. The menu opens on the mouse-up, as the Part says. The context-menu
+// mouse-up. The menu opens on the mouse-up. The context-menu
 // event (sent on the mouse-down) is taken here: left unhandled, GTK opens the
 // menu of the text entry inside the combo box ("Cut", "Copy", "Paste"...),
 // which takes the pointer, so that the next right click only closes it. The

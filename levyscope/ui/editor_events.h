@@ -1,6 +1,6 @@
 #pragma once
 // The command events that the two mercenary editor windows send to their
-// parent, the main window (Parts 1.106 and 2.109), synchronously through the
+// parent, the main window, synchronously through the
 // parent's event processing, with a pool or mercenary name (or nothing) as
 // the event's string. Ids 0 to 5 are of the toolkit's combo-box selection
 // type, ids 6 and 7 of the program's own type EVT_EDITOR_CHANGED. The map's

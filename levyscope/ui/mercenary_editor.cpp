@@ -58,7 +58,7 @@ constexpr ColumnLayout kColumns[kEditorColumns] = {
     {wxS("Replenish Low"), 100}, {wxS("Replenish High"), 100}, {wxS("Max"), 0},  {wxS("Initial"), 60},
 };
 
-// The Part's pixel sizes, grown where the desktop theme needs more room for
+// The layout's pixel sizes, grown where the desktop theme needs more room for
 // the control (GTK draws a combo box and a check box taller than 21 and 17
 // pixels); the sizers keep the grown size as the smallest.
 void AtLeastItsBestSize(wxWindow& control)
@@ -404,8 +404,8 @@ void MercenaryEditor::OnUpdateCopyCells(wxUpdateUIEvent& event)
 
 void MercenaryEditor::OnUpdatePasteCells(wxUpdateUIEvent& event)
 {
-    // Left open by the Part while editable with nothing copied or no cell
-    // selected: disabled then, like the other items.
+    // While editable with nothing copied or no cell selected there is
+    // nothing to paste: disabled then, like the other items.
     event.Enable(!readOnly_ && !copiedCells_.empty() && !copiedTexts_.empty() && !SelectedCells().empty());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// MercenaryEditor (Parts 2.108 and 2.109): the grid window in which pools and
+// MercenaryEditor: the grid window in which pools and
 // mercenaries are inspected and edited. The main window owns two for the
 // life of the mercenary model: one in pools mode (one pool, a row per
 // mercenary offered in it) and one in mercenary mode (one mercenary, its
@@ -82,9 +82,9 @@ public:
     // Shows the pool or mercenary of that name (sorted as the labels say);
     // a name that none has leaves an empty grid, the name in the combo box.
     void RefreshGrid(const wxString& name);
-    // The Part's MercenaryEditor::Refresh: RefreshGrid with the combo box's
-    // text. (Named apart so that wxWindow::Refresh, the repaint, stays as it
-    // is.)
+    // RefreshGrid with the combo box's text: what the editor shows, shown
+    // again. (Named apart so that wxWindow::Refresh, the repaint, stays as
+    // it is.)
     void RefreshShown();
     // The combo box lists all names again, sorted byte-wise; its text becomes
     // empty; the grid stays as it is.
@@ -110,7 +110,7 @@ public:
     const std::vector<GridCellPos>& CopiedCells() const { return copiedCells_; }
     const std::vector<wxString>& CopiedTexts() const { return copiedTexts_; }
 
-    // Stores the value of an edited cell (Part 2.109); a manual edit and
+    // Stores the value of an edited cell; a manual edit and
     // "Paste Cells" use it.
     void ApplyCell(int row, int column);
 

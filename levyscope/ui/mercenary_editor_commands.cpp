@@ -1,4 +1,4 @@
-// The mercenary editor's editing commands (Part 2.109) and the events they
+// The mercenary editor's editing commands and the events they
 // send to the main window. The arithmetic, the copy slots and the cell copies
 // are decided in levyscope/mercenary; here they reach the grid, the model and
 // the dialogs.

@@ -1,4 +1,4 @@
-// The mercenary editor's decisions that need no window (Parts 2.108, 2.109):
+// The mercenary editor's decisions that need no window:
 // the rows and cells shown, the arithmetic of a cell edit, sorting, the copy
 // and paste of cells, the pool names that "Add" and "Rename" accept, and the
 // store of copied pool entries.

@@ -55,7 +55,7 @@ SentEvent Changed(int id)
     return {EVT_EDITOR_CHANGED, id, ""};
 }
 
-// The Part's MercenaryEditor::Refresh has a name of its own: the toolkit's
+// Showing the shown object again has a name of its own: the toolkit's
 // repaint is still what MercenaryEditor::Refresh names.
 static_assert(std::is_convertible<decltype(&MercenaryEditor::Refresh),
                                   void (MercenaryEditor::*)(bool, const wxRect*)>::value,
@@ -586,7 +586,7 @@ TEST_F(EditorTest, AddRenameAndDeletePools)
     // "Rename" right after "Add" (empty text) does nothing: no dialog.
     SendMenu(poolEditor, MercenaryEditor::ID_RENAME);
 
-    // Names table `Pools` cannot hold are refused with the Part's message
+    // Names table `Pools` cannot hold are refused with the editor's message
     // (the empty name too, while the combo box shows a name).
     poolEditor->RefreshGrid(T("North"));
     for (const wxString& bad : std::vector<wxString>{wxString(), wxS("north"), wxS("Data"), wxString('x', 65), wxS("my_pool")}) {
