@@ -21,6 +21,7 @@
 #include <wx/frame.h>
 
 #include "levyscope/data/map_view.h"
+#include "levyscope/ui/editor_events.h"
 #include "levyscope/ui/map_host.h"
 #include "levyscope/ui/unit_details_dialog.h"
 
@@ -105,17 +106,6 @@ public:
         ID_GENERATE_MERCENARY_FILE = 1060,
         ID_EXPORT_TO_DATABASE = 1061,
         ID_ABOUT = 1024,
-    };
-
-    // Command ids that the mercenary editor windows send (the map's own are
-    // in map_host.h).
-    enum {
-        EDITOR_POOL_CHOSEN = 0,
-        EDITOR_MERCENARY_CHOSEN = 1,
-        EDITOR_OPEN_POOL = 2,
-        EDITOR_OPEN_MERCENARY = 3,
-        EDITOR_MERCENARY_VALUES_CHANGED = 4,
-        EDITOR_POOL_VALUES_CHANGED = 5,
     };
 
     // The size set while building, and the smallest the frame may become.
