@@ -196,6 +196,10 @@ public:
     const FactionTable* Factions() const { return factionTable_.get(); }
     const UnitNameList* UnitNames() const { return unitNameList_.get(); }
     const wxString& SelectedProvince() const { return selectedProvince_; }
+    // The two editors ("Mercenary Details", "Pool Details"); none while the
+    // mercenary objects do not exist.
+    MercenaryEditor* MercenaryEditorWindow() const { return mercenaryEditor_; }
+    MercenaryEditor* PoolEditorWindow() const { return poolEditor_; }
     const wxString& DataVersion() const { return dataVersion_; }
 
 private:
@@ -265,6 +269,10 @@ private:
     void OnMercenarySelected(wxCommandEvent& event);
     void OnPoolSelected(wxCommandEvent& event);
     void OnEditorValuesChanged(wxCommandEvent& event);
+    void OnMercenaryNamesChanged(wxCommandEvent& event);
+    void OnPoolNamesChanged(wxCommandEvent& event);
+    // Both editors read-only or editable, then showing their objects anew.
+    void SetEditorsReadOnly(bool readOnly);
 
     wxMenuBar* menuBar_ = nullptr;
     wxStatusBar* statusBar_ = nullptr;

@@ -11,9 +11,12 @@
 #include <wx/progdlg.h>
 
 #include "levyscope/mercenary/edit_lock.h"
+#include "levyscope/mercenary/entry_clipboard.h"
 #include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/unit_names.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/mercenary_editor.h"
 
 namespace {
 
@@ -92,13 +95,45 @@ bool LevyscopeFrame::SyncVersion()
 
 void LevyscopeFrame::InstallMercenaryModel(std::unique_ptr<MercenaryList> model)
 {
+    // The new editors over the new objects first; both start hidden and
+    // read-only.
+    static const UnitNameList kNoUnitNames;
+    const UnitNameList& unitNames = unitNameList_ ? *unitNameList_ : kNoUnitNames;
+    auto* mercenaryEditor = new MercenaryEditor(this, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
+                                                MercenaryEditor::kStyle);
+    mercenaryEditor->SetMercenaryMode(*model, unitNames);
+    auto* poolEditor = new MercenaryEditor(this, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
+                                           MercenaryEditor::kStyle);
+    poolEditor->SetPoolsMode(model->Pools(), unitNames);
+
+    // Then the old ones go, before the objects they show: the copied
+    // entries, the editors (at once: they must not outlive their objects
+    // even until the next idle time), and the objects themselves.
+    EntryClipboard::Instance().Clear();
+    delete mercenaryEditor_;
+    delete poolEditor_;
+    mercenaryEditor_ = mercenaryEditor;
+    poolEditor_ = poolEditor;
     mercenaryList_ = std::move(model);
     poolList_ = &mercenaryList_->Pools();
+
     // The combo boxes list the names of the objects they were filled from.
     if (mercenariesCombo_->IsShown())
         RefillMercenariesCombo();
     if (poolsCombo_->IsShown())
         RefillPoolsCombo();
+}
+
+void LevyscopeFrame::SetEditorsReadOnly(bool readOnly)
+{
+    if (!mercenaryEditor_ || !poolEditor_)
+        return;
+    mercenaryEditor_->SetReadOnly(readOnly);
+    poolEditor_->SetReadOnly(readOnly);
+    // Both: a pool editor left as it was would go on showing editable
+    // cells while read-only, or read-only ones while editable.
+    mercenaryEditor_->RefreshShown();
+    poolEditor_->RefreshShown();
 }
 
 void LevyscopeFrame::SetReadOnly(bool readOnly)
@@ -153,6 +188,7 @@ void LevyscopeFrame::EnterEditMode()
     if (!readOnly_ && mercenarySystem_)
         menuBar_->Enable(ID_EXPORT_TO_DATABASE, true);
     menuBar_->Enable(ID_EXPORT_CHANGES, true);
+    SetEditorsReadOnly(false);
 }
 
 void LevyscopeFrame::LeaveEditMode()
@@ -163,6 +199,7 @@ void LevyscopeFrame::LeaveEditMode()
     menuBar_->Enable(ID_ADD_NEW_UNIT, false);
     for (int item : {ID_CHECK_CONDITIONS, ID_GENERATE_MERCENARY_FILE, ID_EXPORT_TO_DATABASE, ID_EXPORT_CHANGES})
         menuBar_->Enable(item, false);
+    SetEditorsReadOnly(true);
     if (!readOnly_ && UsesEditLock()) {
         if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
             ReleaseLock(false);

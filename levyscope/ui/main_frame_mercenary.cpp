@@ -5,10 +5,10 @@
 // a handler here may call back into the sending editor before that editor's
 // own handler goes on.
 //
-// The mercenary objects exist only once the database held a data version
-// newer than "0". Until then the items can be chosen (with the mercenary
-// system on) and do nothing; "Export To Database" says why it writes
-// nothing (main_frame_edit_mode.cpp).
+// The mercenary objects (the collections and both editors) exist only once
+// the database held a data version newer than "0". Until then the items can
+// be chosen (with the mercenary system on) and do nothing; "Export To
+// Database" says why it writes nothing (main_frame_edit_mode.cpp).
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -17,6 +17,7 @@
 #include "levyscope/mercenary/pool_list.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/mercenary_editor.h"
 
 namespace {
 
@@ -48,10 +49,14 @@ void LevyscopeFrame::OnMaxDistribution(wxCommandEvent&)
 
 void LevyscopeFrame::OnMercenaryDetails(wxCommandEvent&)
 {
+    if (mercenaryEditor_)
+        mercenaryEditor_->Show();
 }
 
 void LevyscopeFrame::OnPoolDetails(wxCommandEvent&)
 {
+    if (poolEditor_)
+        poolEditor_->Show();
 }
 
 void LevyscopeFrame::OnGenerateMercenaryFile(wxCommandEvent&)
@@ -64,7 +69,7 @@ void LevyscopeFrame::OnGenerateMercenaryFile(wxCommandEvent&)
 
 void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
 {
-    if (!mercenaryList_)
+    if (!mercenaryList_ || !mercenaryEditor_)
         return;
     const wxString name = event.GetString();
     if (!menuBar_->IsChecked(ID_MERCENARIES_VIEW)) {
@@ -75,9 +80,11 @@ void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
     switch (event.GetId()) {
     case EDITOR_OPEN_MERCENARY:
         mercenariesCombo_->SetValue(name);
+        mercenaryEditor_->RefreshGrid(name);
         mapPanel_->HighlightProvinces(poolList_->SelectedEntryHighlights());
         return;
     case ID_MERCENARIES_COMBO:
+        mercenaryEditor_->RefreshGrid(name);
         break;
     case EDITOR_MERCENARY_CHOSEN:
         mercenariesCombo_->SetValue(name);
@@ -93,20 +100,21 @@ void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
 
 void LevyscopeFrame::OnPoolSelected(wxCommandEvent& event)
 {
-    if (!mercenaryList_)
+    if (!mercenaryList_ || !poolEditor_)
         return;
     const wxString name = event.GetString();
+    // The pool editor's RefreshGrid also makes the pool the selected one.
     switch (event.GetId()) {
     case EDITOR_OPEN_POOL:
         poolsCombo_->SetValue(name);
-        poolList_->Select(name);
+        poolEditor_->RefreshGrid(name);
         mapPanel_->HighlightProvinces(mercenaryList_->SelectedHighlights());
         return;
     case ID_POOLS_COMBO:
-        poolList_->Select(name);
+        poolEditor_->RefreshGrid(name);
         break;
     case kMapPoolChosenId:
-        poolList_->Select(name);
+        poolEditor_->RefreshGrid(name);
         poolsCombo_->SetValue(name);
         break;
     case EDITOR_POOL_CHOSEN:
@@ -122,6 +130,21 @@ void LevyscopeFrame::OnPoolSelected(wxCommandEvent& event)
     mapPanel_->HighlightProvinces(poolList_->PoolHighlights());
 }
 
-void LevyscopeFrame::OnEditorValuesChanged(wxCommandEvent&)
+void LevyscopeFrame::OnEditorValuesChanged(wxCommandEvent& event)
 {
+    // Each editor shows the same entries from the other side.
+    if (event.GetId() == EDITOR_MERCENARY_VALUES_CHANGED && poolEditor_)
+        poolEditor_->RefreshShown();
+    else if (event.GetId() == EDITOR_POOL_VALUES_CHANGED && mercenaryEditor_)
+        mercenaryEditor_->RefreshShown();
+}
+
+void LevyscopeFrame::OnMercenaryNamesChanged(wxCommandEvent&)
+{
+    RefillMercenariesCombo();
+}
+
+void LevyscopeFrame::OnPoolNamesChanged(wxCommandEvent&)
+{
+    RefillPoolsCombo();
 }

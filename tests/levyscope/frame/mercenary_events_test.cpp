@@ -194,7 +194,7 @@ TEST_F(MercenaryEventsTest, TheEditorsChoicesSwitchViewsAndDraw)
     ASSERT_NE(nullptr, pool);
 
     // 1: a mercenary chosen in the mercenary editor.
-    SendEvent(wxEVT_COMBOBOX, F::EDITOR_MERCENARY_CHOSEN, mercenary->Name());
+    SendEvent(wxEVT_COMBOBOX, EDITOR_MERCENARY_CHOSEN, mercenary->Name());
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
     EXPECT_EQ(mercenary, model->Selected());
     EXPECT_EQ(mercenary->Name(), frame->MercenariesCombo()->GetValue());
@@ -202,7 +202,7 @@ TEST_F(MercenaryEventsTest, TheEditorsChoicesSwitchViewsAndDraw)
 
     // 0: a pool chosen in the pool editor (which has selected it).
     model->Pools().Select(pool->Name());
-    SendEvent(wxEVT_COMBOBOX, F::EDITOR_POOL_CHOSEN, pool->Name());
+    SendEvent(wxEVT_COMBOBOX, EDITOR_POOL_CHOSEN, pool->Name());
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_POOLS_VIEW));
     EXPECT_EQ(pool->Name(), frame->PoolsCombo()->GetValue());
     EXPECT_TRUE(MapShows(model->Pools().PoolHighlights()));
@@ -212,7 +212,7 @@ TEST_F(MercenaryEventsTest, TheEditorsChoicesSwitchViewsAndDraw)
     mercenary->SelectEntry(mercenary->Entries()[0]->Id());
     SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
     const wxString entryPool = mercenary->Entries()[0]->PoolName();
-    SendEvent(wxEVT_COMBOBOX, F::EDITOR_OPEN_POOL, entryPool);
+    SendEvent(wxEVT_COMBOBOX, EDITOR_OPEN_POOL, entryPool);
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
     EXPECT_EQ(entryPool, frame->PoolsCombo()->GetValue());
     EXPECT_EQ(entryPool, model->Pools().Selected()->Name());
@@ -224,7 +224,7 @@ TEST_F(MercenaryEventsTest, TheEditorsChoicesSwitchViewsAndDraw)
     Pool* selected = model->Pools().Selected();
     selected->SelectEntry(selected->Entries()[0]->Id());
     const wxString entryMercenary = selected->Entries()[0]->MercenaryName();
-    SendEvent(wxEVT_COMBOBOX, F::EDITOR_OPEN_MERCENARY, entryMercenary);
+    SendEvent(wxEVT_COMBOBOX, EDITOR_OPEN_MERCENARY, entryMercenary);
     EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_MERCENARIES_VIEW));
     EXPECT_EQ(entryMercenary, model->Selected()->Name());
     EXPECT_EQ(entryMercenary, frame->MercenariesCombo()->GetValue());

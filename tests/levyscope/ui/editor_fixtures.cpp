@@ -202,6 +202,11 @@ void EditorTest::DoubleClickCell(MercenaryEditor* editor, int row, int column)
 
 void EditorTest::TypeIntoCell(MercenaryEditor* editor, int row, int column, const wxString& text)
 {
+    TypeIntoGridCell(editor, row, column, text);
+}
+
+void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text)
+{
     wxGrid* grid = editor->Grid();
     grid->SetGridCursor(row, column);
     ASSERT_TRUE(grid->CanEnableCellControl()) << row << "," << column;

@@ -83,6 +83,10 @@ protected:
     MercenaryEditor* mercenaryEditor = nullptr;
 };
 
+// Types the text into a cell's editor and leaves the cell, as a user does
+// (the change event follows when the value changed).
+void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text);
+
 // What an expected text-entry dialog showed.
 struct ShownTextEntry {
     int count = 0;
