@@ -31,6 +31,7 @@
 #include "levyscope/ui/color_legend_dialog.h"
 #include "levyscope/ui/dialog_support.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/mercenary_editor.h"
 #include "levyscope/ui/propagation_dialog.h"
 #include "levyscope/ui/province_data_dialog.h"
 
@@ -127,6 +128,10 @@ LevyscopeFrame::~LevyscopeFrame()
     // the gauge handler must not reach a gauge that is being destroyed.
     if (mapGauge_)
         Unbind(wxEVT_SIZE, &LevyscopeFrame::OnSizeMoveGauge, this);
+    // The editors show the mercenary objects, which go with this frame's
+    // members, before the toolkit destroys the child windows.
+    delete mercenaryEditor_;
+    delete poolEditor_;
 }
 
 bool LevyscopeFrame::CreateControlsAndLoad()
