@@ -66,10 +66,18 @@ EditLock::Answer EditLock::Check() const
 {
     VersionRow row;
     if (!ReadVersionRow(row))
-        return {Result::Failed, wxString()};
+        return {Result::Failed, wxString(), wxString()};
     if (row.user.empty() || row.user == owner_)
-        return {Result::Done, row.user};
-    return {Result::HeldByOther, row.user};
+        return {Result::Done, row.user, row.version};
+    return {Result::HeldByOther, row.user, row.version};
+}
+
+EditLock::Answer EditLock::BeforeExport(const wxString& heldVersion) const
+{
+    Answer answer = Check();
+    if (answer.result == Result::Done && VersionNumber(answer.version) > VersionNumber(heldVersion))
+        answer.result = Result::NewerVersion;
+    return answer;
 }
 
 EditLock::Answer EditLock::Take() const
@@ -79,15 +87,15 @@ EditLock::Answer EditLock::Take() const
     // and the read below shows the winner.
     if (!Database::Instance().Query("UPDATE versionControl SET `user`=" + Literal(owner_) + " WHERE " +
                                     FreeOrMine()))
-        return {Result::Failed, wxString()};
+        return {Result::Failed, wxString(), wxString()};
     VersionRow row;
     if (!ReadVersionRow(row))
-        return {Result::Failed, wxString()};
+        return {Result::Failed, wxString(), wxString()};
     if (row.user == owner_)
-        return {Result::Done, row.user};
+        return {Result::Done, row.user, row.version};
     if (row.user.empty())
-        return {Result::Failed, row.user};
-    return {Result::HeldByOther, row.user};
+        return {Result::Failed, row.user, row.version};
+    return {Result::HeldByOther, row.user, row.version};
 }
 
 EditLock::Answer EditLock::Acquire() const
@@ -104,8 +112,8 @@ EditLock::Answer EditLock::Release() const
     if (check.result != Result::Done)
         return check;
     if (!Database::Instance().Query("UPDATE versionControl SET `user`='' WHERE " + Mine()))
-        return {Result::Failed, check.holder};
-    return {Result::Done, wxString()};
+        return {Result::Failed, check.holder, check.version};
+    return {Result::Done, wxString(), check.version};
 }
 
 EditLock::Answer EditLock::ReleaseWithVersion(const wxString& version) const
@@ -115,15 +123,15 @@ EditLock::Answer EditLock::ReleaseWithVersion(const wxString& version) const
         return check;
     if (!Database::Instance().Query("UPDATE versionControl SET `user`='', `version`=" + Literal(version) +
                                     " WHERE " + FreeOrMine()))
-        return {Result::Failed, check.holder};
+        return {Result::Failed, check.holder, check.version};
     // The statement may have matched nothing (another program took the lock
     // in between): only the row read back tells whether the version is in.
     VersionRow row;
     if (!ReadVersionRow(row))
-        return {Result::Failed, wxString()};
+        return {Result::Failed, wxString(), wxString()};
     if (row.version == version && row.user != owner_)
-        return {Result::Done, row.user};
+        return {Result::Done, row.user, row.version};
     if (!row.user.empty() && row.user != owner_)
-        return {Result::HeldByOther, row.user};
-    return {Result::Failed, row.user};
+        return {Result::HeldByOther, row.user, row.version};
+    return {Result::Failed, row.user, row.version};
 }

@@ -38,13 +38,15 @@ wxString VersionText(uint64_t version);
 class EditLock {
 public:
     enum class Result {
-        Done,        // the lock is free or this program's (Check), or the change was made
-        HeldByOther, // another program holds it: Answer::holder names it
-        Failed,      // the table could not be read or written, or has another shape
+        Done,         // the lock is free or this program's (Check), or the change was made
+        HeldByOther,  // another program holds it: Answer::holder names it
+        NewerVersion, // another program exported since (BeforeExport): Answer::version
+        Failed,       // the table could not be read or written, or has another shape
     };
     struct Answer {
         Result result = Result::Failed;
-        wxString holder; // the name in `user` when it was read
+        wxString holder;  // the name in `user` when it was read
+        wxString version; // the data version, when it was read
     };
 
     explicit EditLock(const wxString& owner) : owner_(owner) {}
@@ -64,6 +66,12 @@ public:
     // statement, while the lock is this program's or free. Done only when
     // the row reads back with that version and without this program's name.
     Answer ReleaseWithVersion(const wxString& version) const;
+
+    // Whether an export may write the tables: the lock is free or this
+    // program's, and the tables hold no data version newer than the one this
+    // program loaded. (An export gives the lock back while Edit Mode goes on;
+    // another program may then take it, or export, before the next export.)
+    Answer BeforeExport(const wxString& heldVersion) const;
 
     const wxString& Owner() const { return owner_; }
 

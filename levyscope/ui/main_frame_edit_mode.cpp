@@ -227,6 +227,26 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
                      wxS("Warning!"), wxOK | wxICON_WARNING, this);
         return ExportOutcome::NothingToExport;
     }
+    // An export gives the lock back while Edit Mode goes on, so by the next
+    // one another program may hold the lock or have exported newer data:
+    // writing over either would lose that program's work.
+    const EditLock::Answer before = EditLock(remoteUser_).BeforeExport(dataVersion_);
+    if (before.result == EditLock::Result::NewerVersion) {
+        wxMessageBox(wxS("Another program exported newer mercenary data (version ") + before.version +
+                         wxS(") after these were loaded; exporting them would overwrite it. The tables were "
+                             "not changed."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return ExportOutcome::Failed;
+    }
+    if (before.result == EditLock::Result::Failed) {
+        wxMessageBox(wxS("The edit lock and data version in table versionControl cannot be read, so the "
+                         "export would stay unseen by other programs. The tables were not changed."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return ExportOutcome::Failed;
+    }
+    if (!Accepted(this, before))
+        return ExportOutcome::Failed;
+
     wxProgressDialog progress(wxS("Please Wait."), wxS("Exporting To Database..."), 100, nullptr,
                               wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     wxString problem;

@@ -272,6 +272,42 @@ TEST_F(EditModeTest, AVersionThatCannotBeStoredIsReported)
     EXPECT_EQ(SecondProgramsFile(), frame->MercenaryModel()->Pools().MercenaryFileBytes());
 }
 
+// An export gives the lock back and Edit Mode goes on. A later export never
+// writes over another program's work: neither while it holds the lock nor
+// after it exported newer data.
+TEST_F(EditModeTest, ALaterExportNeverOverwritesAnotherProgramsWork)
+{
+    LevyscopeFrame* frame = Open();
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ASSERT_EQ((Rows{{"", "2"}}), LockRow());
+    ASSERT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    const Rows mercenaries = Select("SELECT * FROM mercenaries"), pools = Select("SELECT * FROM Pools");
+    frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{7, 777, 0.5f, 0.75f, 7, 1});
+
+    struct Case {
+        const char* user;
+        const char* version;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"someone", "2", "Current User: someone"},
+        {"", "3", "Another program exported newer mercenary data (version 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetLockRow(c.user, c.version);
+        ShownMessage shown;
+        wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), ExpectMessage(&shown));
+        ASSERT_EQ(1u, shown.texts.size());
+        EXPECT_EQ(0u, shown.texts[0].rfind(c.message, 0)) << shown.texts[0];
+        EXPECT_EQ((Rows{{c.user, c.version}}), LockRow());
+        EXPECT_EQ(mercenaries, Select("SELECT * FROM mercenaries"));
+        EXPECT_EQ(pools, Select("SELECT * FROM Pools"));
+        EXPECT_EQ("2", Utf8(frame->DataVersion()));
+    }
+}
+
 // Closing while this program holds the lock asks to export, also after the
 // unit "ALL" took Edit Mode away without giving the lock back; a failed
 // export asks whether to close anyway.

@@ -173,6 +173,32 @@ TEST_F(EditLockTest, NamesCompareByteForByte)
     }
 }
 
+// An export may write only over what this program loaded, and never while
+// another program holds the lock.
+TEST_F(EditLockTest, BeforeAnExport)
+{
+    struct Case {
+        const char* user;
+        const char* version;
+        R result;
+    };
+    const Case cases[] = {
+        {"", "3", R::Done},          {"me", "3", R::Done},          {"", "2", R::Done},
+        {"", "4", R::NewerVersion},  {"me", "10", R::NewerVersion}, {"someone", "3", R::HeldByOther},
+    };
+    const EditLock me(wxS("me"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.version);
+        SetRow(c.user, c.version);
+        const EditLock::Answer answer = me.BeforeExport(wxS("3"));
+        EXPECT_EQ(c.result, answer.result);
+        EXPECT_EQ(c.version, answer.version.utf8_string());
+        EXPECT_EQ((Rows{{c.user, c.version}}), Row());
+    }
+    Exec("DROP TABLE versionControl");
+    EXPECT_EQ(R::Failed, me.BeforeExport(wxS("3")).result);
+}
+
 TEST_F(EditLockTest, ANullUserIsAFreeLock)
 {
     Exec("DROP TABLE IF EXISTS versionControl; CREATE TABLE versionControl (`user` VARCHAR(64) NULL, `version` "
