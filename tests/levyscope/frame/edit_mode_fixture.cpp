@@ -86,4 +86,22 @@ bool EditModeTest::IsMarked(LevyscopeFrame* frame)
     return frame->MercenaryModel() && frame->MercenaryModel()->Pools().Pools()[0]->Name() == kMark;
 }
 
+void OpenedFrameTest::SetUp()
+{
+    EditModeTest::SetUp();
+    frame = Open();
+    ASSERT_NE(nullptr, frame->MercenaryModel());
+    ASSERT_NE(nullptr, frame->MercenaryEditorWindow());
+    ASSERT_NE(nullptr, frame->PoolEditorWindow());
+    model = frame->MercenaryModel();
+}
+
+void OpenedFrameTest::SendEvent(wxEventType type, int id, const wxString& name)
+{
+    wxCommandEvent event(type, id);
+    event.SetString(name);
+    frame->ProcessWindowEvent(event);
+    guitest::PumpEvents();
+}
+
 } // namespace frametest

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include <wx/event.h>
 #include <wx/string.h>
 
 #include "tests/levyscope/data/recording_ui.h"
@@ -14,6 +15,7 @@
 #include "test_database.h"
 
 class LevyscopeFrame;
+class MercenaryList;
 
 namespace frametest {
 
@@ -44,6 +46,18 @@ protected:
     dialogtest::WorkingFolder inFolder_{folder_.path()};
     RecordingUi ui_;
     LogRecorder log_;
+};
+
+// A main window opened over the demo data, with its mercenary data and both
+// editors built.
+class OpenedFrameTest : public EditModeTest {
+protected:
+    void SetUp() override;
+    // A command event of the protocol, handled before this returns.
+    void SendEvent(wxEventType type, int id, const wxString& name = wxString());
+
+    LevyscopeFrame* frame = nullptr;
+    MercenaryList* model = nullptr;
 };
 
 } // namespace frametest

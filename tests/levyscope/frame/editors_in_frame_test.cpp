@@ -44,19 +44,9 @@ std::vector<std::string> SortedLines(const std::string& file)
     return lines;
 }
 
-class EditorsInFrameTest : public EditModeTest {
+class EditorsInFrameTest : public OpenedFrameTest {
 protected:
-    void SetUp() override
-    {
-        EditModeTest::SetUp();
-        frame = Open();
-        ASSERT_NE(nullptr, frame->MercenaryModel());
-        ASSERT_NE(nullptr, frame->MercenaryEditorWindow());
-        ASSERT_NE(nullptr, frame->PoolEditorWindow());
-        model = frame->MercenaryModel();
-    }
-
-    // A pool that offers mercenaries, and its first entry's mercenary.
+    // A pool that offers mercenaries.
     Pool* OfferingPool()
     {
         for (const auto& pool : model->Pools().Pools())
@@ -83,16 +73,6 @@ protected:
         return editor->Grid()->GetNumberRows() > row && !editor->Grid()->IsReadOnly(row, kCostColumn);
     }
 
-    void SendEvent(wxEventType type, int id, const wxString& name = wxString())
-    {
-        wxCommandEvent event(type, id);
-        event.SetString(name);
-        frame->ProcessWindowEvent(event);
-        guitest::PumpEvents();
-    }
-
-    LevyscopeFrame* frame = nullptr;
-    MercenaryList* model = nullptr;
 };
 
 TEST_F(EditorsInFrameTest, BothEditorsComeWithTheDataHiddenAndReadOnly)

@@ -27,16 +27,8 @@ std::vector<unsigned char> Pixels(LevyscopeFrame* frame)
     return std::vector<unsigned char>(image.GetData(), image.GetData() + size_t(image.GetWidth()) * image.GetHeight() * 3);
 }
 
-class MercenaryEventsTest : public EditModeTest {
+class MercenaryEventsTest : public OpenedFrameTest {
 protected:
-    void SetUp() override
-    {
-        EditModeTest::SetUp();
-        frame = Open();
-        ASSERT_NE(nullptr, frame->MercenaryModel());
-        model = frame->MercenaryModel();
-    }
-
     // Whether the map shows what this highlighting gives (drawn here again
     // to compare; it then stays on the map).
     ::testing::AssertionResult MapShows(const HighlightList& highlights)
@@ -63,14 +55,6 @@ protected:
         return wxPoint(0, 0);
     }
 
-    void SendEvent(wxEventType type, int id, const wxString& name)
-    {
-        wxCommandEvent event(type, id);
-        event.SetString(name);
-        frame->ProcessWindowEvent(event);
-        guitest::PumpEvents();
-    }
-
     Pool* PoolWithRegions(size_t which = 0)
     {
         for (const auto& pool : model->Pools().Pools())
@@ -80,8 +64,6 @@ protected:
         return nullptr;
     }
 
-    LevyscopeFrame* frame = nullptr;
-    MercenaryList* model = nullptr;
 };
 
 // "All" is sorted among the mercenaries' names, by bytes: upper case first.
