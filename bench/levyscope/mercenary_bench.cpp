@@ -11,6 +11,8 @@
 //   statements fetched into strings through the bare client library;
 // - writing "descr_mercenaries.txt" vs. one fwrite of the same bytes.
 //
+// Each goal's two sides take turns in rounds (ratio_goals.h).
+//
 // The server comes from the LEVYSCOPE_TEST_DB_* variables (scripts/bench sets
 // them); every run works in a database of its own, dropped at the end.
 #include <benchmark/benchmark.h>
@@ -264,125 +266,106 @@ World& TheWorld()
     return world;
 }
 
-bool Ready(benchmark::State& state)
+// The shared world, or why it cannot be used.
+std::string Ready()
 {
-    if (!TheWorld().error.empty()) {
-        state.SkipWithError(TheWorld().error.c_str());
-        return false;
-    }
-    return true;
+    return TheWorld().error;
 }
 
-void BM_ExportMercenaryTables(benchmark::State& state)
+RatioWork ExportTables()
 {
-    if (!Ready(state))
-        return;
-    for (auto _ : state) {
-        if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported) {
-            state.SkipWithError("The export failed.");
-            return;
-        }
-    }
+    return [](RoundClock& clock) {
+        if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported)
+            clock.Fail("The export failed.");
+    };
 }
-BENCHMARK(BM_ExportMercenaryTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ExportBaseline_BareInserts(benchmark::State& state)
+RatioWork BareInserts()
 {
-    if (!Ready(state))
-        return;
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
         for (const std::string& statement : TheWorld().bareStatements) {
             if (!TheWorld().bare.Exec(statement)) {
-                state.SkipWithError("A bare statement failed.");
+                clock.Fail("A bare statement failed.");
                 return;
             }
         }
-    }
+    };
 }
-BENCHMARK(BM_ExportBaseline_BareInserts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportMercenaryTables(benchmark::State& state)
+INTERLEAVED_RATIO_GOAL("mercenary tables export vs bare inserts", 1.5, "BM_ExportMercenaryTables",
+                       "BM_ExportBaseline_BareInserts", [](RatioSides& sides) {
+                           sides.subject = ExportTables();
+                           sides.baseline = BareInserts();
+                           return Ready();
+                       });
+
+RatioWork ImportTables()
 {
-    if (!Ready(state))
-        return;
-    World& world = TheWorld();
-    if (ExportMercenaryTables(*world.model) != MercenaryExportResult::Exported) {
-        state.SkipWithError("The export failed.");
-        return;
-    }
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
+        World& world = TheWorld();
         auto pools = std::make_unique<PoolList>(world.provinces);
         pools->LoadFromDatabase();
         pools->SetUnitNames(world.unitNames);
         MercenaryList copy(std::move(pools));
         copy.SetUnitNames(world.unitNames);
-        if (!copy.LoadFromDatabase() || copy.Mercenaries().size() != kMercenaries) {
-            state.SkipWithError("The import failed.");
-            return;
-        }
-    }
+        if (!copy.LoadFromDatabase() || copy.Mercenaries().size() != kMercenaries)
+            clock.Fail("The import failed.");
+    };
 }
-BENCHMARK(BM_ImportMercenaryTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportBaseline_BareFetch(benchmark::State& state)
+RatioWork BareFetch()
 {
-    if (!Ready(state))
-        return;
-    World& world = TheWorld();
-    if (ExportMercenaryTables(*world.model) != MercenaryExportResult::Exported) {
-        state.SkipWithError("The export failed.");
-        return;
-    }
-    std::vector<std::vector<std::string>> rows;
-    for (auto _ : state) {
-        size_t fetched = world.bare.Fetch("DESCRIBE Pools", rows);
-        fetched += world.bare.Fetch("SELECT * FROM Pools", rows);
-        fetched += world.bare.Fetch("DESCRIBE mercenaries", rows);
-        fetched += world.bare.Fetch("SELECT * FROM mercenaries", rows);
-        if (rows.size() != kMercenaries * 7) {
-            state.SkipWithError("The bare fetch failed.");
-            return;
-        }
+    auto rows = std::make_shared<std::vector<std::vector<std::string>>>();
+    return [rows](RoundClock& clock) {
+        World& world = TheWorld();
+        size_t fetched = world.bare.Fetch("DESCRIBE Pools", *rows);
+        fetched += world.bare.Fetch("SELECT * FROM Pools", *rows);
+        fetched += world.bare.Fetch("DESCRIBE mercenaries", *rows);
+        fetched += world.bare.Fetch("SELECT * FROM mercenaries", *rows);
+        if (rows->size() != kMercenaries * 7)
+            clock.Fail("The bare fetch failed.");
         benchmark::DoNotOptimize(fetched);
-    }
+    };
 }
-BENCHMARK(BM_ImportBaseline_BareFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WriteMercenaryFile(benchmark::State& state)
+INTERLEAVED_RATIO_GOAL("mercenary tables import vs bare fetch", 1.5, "BM_ImportMercenaryTables",
+                       "BM_ImportBaseline_BareFetch", [](RatioSides& sides) {
+                           if (!Ready().empty())
+                               return Ready();
+                           // Both read what one export wrote.
+                           if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported)
+                               return std::string("The export failed.");
+                           sides.subject = ImportTables();
+                           sides.baseline = BareFetch();
+                           return std::string();
+                       });
+
+RatioWork WriteMercenaryFile()
 {
-    if (!Ready(state))
-        return;
-    const wxString path = BytesToText(TheWorld().folder + "/descr_mercenaries.txt");
-    for (auto _ : state) {
-        if (!TheWorld().model->Pools().WriteMercenaryFile(path)) {
-            state.SkipWithError("Writing the file failed.");
-            return;
-        }
-    }
+    return [](RoundClock& clock) {
+        static const wxString path = BytesToText(TheWorld().folder + "/descr_mercenaries.txt");
+        if (!TheWorld().model->Pools().WriteMercenaryFile(path))
+            clock.Fail("Writing the file failed.");
+    };
 }
-BENCHMARK(BM_WriteMercenaryFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WriteFileBaseline_Fwrite(benchmark::State& state)
+// The same bytes, made before, in one fwrite over the same kind of file.
+RatioWork FwriteBytes()
 {
-    if (!Ready(state))
-        return;
-    const std::string path = TheWorld().folder + "/fwrite.txt";
-    const std::string& bytes = TheWorld().fileBytes;
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
+        static const std::string path = TheWorld().folder + "/fwrite.txt";
+        const std::string& bytes = TheWorld().fileBytes;
         FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-            state.SkipWithError("fwrite failed.");
-            return;
-        }
-    }
+        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
+            clock.Fail("fwrite failed.");
+    };
 }
-BENCHMARK(BM_WriteFileBaseline_Fwrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-RATIO_GOAL("mercenary tables export vs bare inserts", "BM_ExportMercenaryTables/real_time",
-           "BM_ExportBaseline_BareInserts/real_time", 1.5);
-RATIO_GOAL("mercenary tables import vs bare fetch", "BM_ImportMercenaryTables/real_time",
-           "BM_ImportBaseline_BareFetch/real_time", 1.5);
-RATIO_GOAL("descr_mercenaries.txt vs one fwrite", "BM_WriteMercenaryFile/real_time",
-           "BM_WriteFileBaseline_Fwrite/real_time", 2.0);
+INTERLEAVED_RATIO_GOAL("descr_mercenaries.txt vs one fwrite", 2.0, "BM_WriteMercenaryFile",
+                       "BM_WriteFileBaseline_Fwrite", [](RatioSides& sides) {
+                           sides.subject = WriteMercenaryFile();
+                           sides.baseline = FwriteBytes();
+                           return Ready();
+                       });
 
 } // namespace
