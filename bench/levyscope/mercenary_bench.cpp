@@ -9,7 +9,11 @@
 //   prepared before timing);
 // - import of both tables (model built) vs. the same two DESCRIBE and SELECT
 //   statements fetched into strings through the bare client library;
-// - writing "descr_mercenaries.txt" vs. one fwrite of the same bytes.
+// - writing "descr_mercenaries.txt" (its text made from the model, then
+//   written to a temporary file renamed over the old one) vs. one fwrite of
+//   the same bytes over an old file. Both write on disk, in the working
+//   folder, and each write starts with the previous one's bytes already on
+//   disk.
 //
 // Each goal's two sides take turns in rounds (ratio_goals.h).
 //
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <mysql.h>
 #include <string>
@@ -129,16 +134,23 @@ struct World {
         BuildModel();
         BuildBareStatements();
         fileBytes = model->Pools().MercenaryFileBytes();
-        char pattern[] = "/tmp/merc-bench.XXXXXX";
-        folder = mkdtemp(pattern) ? pattern : "/tmp";
+        // In the working folder, on disk like a game's folder (a memory-backed
+        // /tmp would leave out the file system's own work on the bytes).
+        char pattern[] = "merc-bench.XXXXXX";
+        if (mkdtemp(pattern))
+            folder = pattern;
+        else
+            error = "Cannot make a folder for the written files in the working folder.";
     }
 
     ~World()
     {
         model.reset();
-        std::remove((folder + "/descr_mercenaries.txt").c_str());
-        std::remove((folder + "/fwrite.txt").c_str());
-        rmdir(folder.c_str());
+        if (!folder.empty()) {
+            std::remove((folder + "/descr_mercenaries.txt").c_str());
+            std::remove((folder + "/fwrite.txt").c_str());
+            rmdir(folder.c_str());
+        }
         BareClient admin;
         if (admin.Open(""))
             admin.Exec("DROP DATABASE IF EXISTS `" + database + "`");
@@ -340,10 +352,26 @@ INTERLEAVED_RATIO_GOAL("mercenary tables import vs bare fetch", 1.5, "BM_ImportM
                            return std::string();
                        });
 
+// Puts the file's bytes on disk, outside the measured time: each write then
+// starts as a user's does, with no earlier write of the same file still
+// going to the disk (the file system would make it wait for that first).
+void FlushEarlierWrite(RoundClock& clock, const std::string& path)
+{
+    clock.Pause();
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        fdatasync(fd);
+        close(fd);
+    }
+    clock.Resume();
+}
+
 RatioWork WriteMercenaryFile()
 {
     return [](RoundClock& clock) {
-        static const wxString path = BytesToText(TheWorld().folder + "/descr_mercenaries.txt");
+        static const std::string bytesPath = TheWorld().folder + "/descr_mercenaries.txt";
+        static const wxString path = BytesToText(bytesPath);
+        FlushEarlierWrite(clock, bytesPath);
         if (!TheWorld().model->Pools().WriteMercenaryFile(path))
             clock.Fail("Writing the file failed.");
     };
@@ -354,6 +382,7 @@ RatioWork FwriteBytes()
 {
     return [](RoundClock& clock) {
         static const std::string path = TheWorld().folder + "/fwrite.txt";
+        FlushEarlierWrite(clock, path);
         const std::string& bytes = TheWorld().fileBytes;
         FILE* file = std::fopen(path.c_str(), "wb");
         if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)

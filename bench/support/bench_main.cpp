@@ -62,6 +62,13 @@ int main(int argc, char** argv)
         }
         args.push_back(argv[i]);
     }
+    // Google Benchmark warns when its own library was built for debugging;
+    // what counts here is how the measured code was built.
+    const std::string buildType = BENCH_BUILD_TYPE;
+    std::printf("Measured code built as %s.\n", buildType.empty() ? "(no build type)" : buildType.c_str());
+    if (buildType != "Release")
+        std::fprintf(stderr, "The goals hold for the Release build (scripts/bench builds it).\n");
+    std::fflush(stdout);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
