@@ -215,46 +215,32 @@ RatioWork CopyMapPicture(LevyscopeFrame* frame)
     };
 }
 
-// The switch (without its paint) against the copy: the map blend's goal (3x
-// the copy) plus a fifth for the catalog's part.
-std::function<std::string(RatioSides&)> SwitchAgainstCopy(Choice choice)
+// The switch without its paint against the copy: the map blend's goal (3x
+// the copy) plus a fifth for the catalog's part. With its paint, against the
+// paint alone: the switch may add at most as much as the paint costs.
+std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
 {
-    return [choice](RatioSides& sides) {
+    return [choice, paint](RatioSides& sides) {
         std::string why;
         LevyscopeFrame* frame = SharedFrame(why);
         if (!frame)
             return why;
-        sides.subject = SwitchUnitView(frame, choice, false);
-        sides.baseline = CopyMapPicture(frame);
-        return std::string();
-    };
-}
-
-// The switch with its paint against the paint alone: the switch may add at
-// most as much as the paint of the view costs.
-std::function<std::string(RatioSides&)> PaintedSwitchAgainstRepaint(Choice choice)
-{
-    return [choice](RatioSides& sides) {
-        std::string why;
-        LevyscopeFrame* frame = SharedFrame(why);
-        if (!frame)
-            return why;
-        sides.subject = SwitchUnitView(frame, choice, true);
-        sides.baseline = RepaintSameView(frame);
+        sides.subject = SwitchUnitView(frame, choice, paint);
+        sides.baseline = paint ? RepaintSameView(frame) : CopyMapPicture(frame);
         return std::string();
     };
 }
 
 INTERLEAVED_RATIO_GOAL("unit view switch to a unit vs copy", 3.6, "BM_SwitchUnitView/unit", "BM_MapCopyBaseline",
-                       SwitchAgainstCopy(Choice::Unit));
+                       SwitchGoal(Choice::Unit, false));
 INTERLEAVED_RATIO_GOAL("unit view switch to ALL vs copy", 3.6, "BM_SwitchUnitView/all", "BM_MapCopyBaseline",
-                       SwitchAgainstCopy(Choice::All));
+                       SwitchGoal(Choice::All, false));
 INTERLEAVED_RATIO_GOAL("unit view switch to a unit, painted on screen, vs repainting the same view", 2.0,
                        "BM_SwitchUnitView/unit_painted", "BM_RepaintSameView",
-                       PaintedSwitchAgainstRepaint(Choice::Unit));
+                       SwitchGoal(Choice::Unit, true));
 INTERLEAVED_RATIO_GOAL("unit view switch to ALL, painted on screen, vs repainting the same view", 2.0,
                        "BM_SwitchUnitView/all_painted", "BM_RepaintSameView",
-                       PaintedSwitchAgainstRepaint(Choice::All));
+                       SwitchGoal(Choice::All, true));
 
 // For comparison, without a goal: the map's blend alone of the same
 // colourings on the same pictures, without the catalog, the window or the
