@@ -70,7 +70,8 @@ struct RatioSides {
 
 struct RatioGoalOptions {
     int rounds = 15;
-    // Each side of a round repeats its work until it has run this long.
+    // Each side of a round repeats its work as often as one call's time
+    // says it takes to run this long.
     double minRoundSeconds = 0.05;
 };
 
