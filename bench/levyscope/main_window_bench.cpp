@@ -12,7 +12,8 @@
 //    bar), against painting the same view once more with nothing changed:
 //    the paint costs a few copies of the map on its own (converting the part
 //    in view and sending it to the X server), so the ratio shows what the
-//    switch adds to it;
+//    switch adds to it. Each call of both starts with the processor's caches
+//    full of other data, as after the user's other work;
 //  - the blend alone of the same colourings, for comparison, without a goal.
 // Each goal's two sides take turns in rounds (ratio_goals.h).
 #include <benchmark/benchmark.h>
@@ -215,9 +216,27 @@ RatioWork CopyMapPicture(LevyscopeFrame* frame)
     };
 }
 
+// The work preceded, outside the measured time, by writing a block larger
+// than the processor's caches: the call starts cold, as a paint does after
+// the user's other work. A repaint in a tight loop would otherwise find the
+// whole picture still in the caches, while the switch's blend has just
+// pushed it out.
+RatioWork StartingCold(RatioWork work)
+{
+    auto other = std::make_shared<std::vector<unsigned char>>(size_t(64) << 20);
+    return [other, work](RoundClock& clock) {
+        clock.Pause();
+        std::memset(other->data(), 1, other->size());
+        benchmark::ClobberMemory();
+        clock.Resume();
+        work(clock);
+    };
+}
+
 // The switch without its paint against the copy: the map blend's goal (3x
 // the copy) plus a fifth for the catalog's part. With its paint, against the
-// paint alone: the switch may add at most as much as the paint costs.
+// paint alone: the switch may add at most as much as the paint costs; both
+// start cold.
 std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
 {
     return [choice, paint](RatioSides& sides) {
@@ -225,8 +244,13 @@ std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
         LevyscopeFrame* frame = SharedFrame(why);
         if (!frame)
             return why;
-        sides.subject = SwitchUnitView(frame, choice, paint);
-        sides.baseline = paint ? RepaintSameView(frame) : CopyMapPicture(frame);
+        if (paint) {
+            sides.subject = StartingCold(SwitchUnitView(frame, choice, true));
+            sides.baseline = StartingCold(RepaintSameView(frame));
+        } else {
+            sides.subject = SwitchUnitView(frame, choice, false);
+            sides.baseline = CopyMapPicture(frame);
+        }
         return std::string();
     };
 }
