@@ -22,7 +22,12 @@
 // The dialog (under Xvfb, as scripts/bench runs this program) fills its list
 // of thousands of rows in one frozen pass, appending each row rather than
 // putting it at the top of a growing list, then is shown: the time for 4N
-// rows stays within 5 times the time for N rows (a scaling goal).
+// rows stays within 5 times the time for N rows (a scaling goal). About nine
+// tenths of the fill is the toolkit's list measuring the text of every cell
+// it is given (a client DC and a text layout each, three per row), a fixed
+// cost per row that makes the fill linear.
+//
+// Each goal's two sides take turns in rounds (ratio_goals.h).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -102,55 +107,40 @@ const ScaleData& Data()
 }
 
 // Runs a whole check and frees its records, last first, outside the
-// measured time. The benchmarks of this program run interleaved, and each
-// leaves the heap in its own state; after this step every measured check
-// starts from the same one, a warm and unfragmented region large enough for
-// any of them.
-void ResetHeap(benchmark::State& state, const ScaleData& data)
+// measured time. The two sides of a goal take turns, and each leaves the
+// heap in its own state; after this step every measured check starts from
+// the same one, a warm and unfragmented region large enough for any of them.
+void ResetHeap(RoundClock& clock, const ScaleData& data)
 {
-    state.PauseTiming();
+    clock.Pause();
     ConditionProblems problems =
         const_cast<UnitCatalog&>(data.all).CheckConditions(data.governments.get());
     ReleaseProblems(problems);
-    state.ResumeTiming();
+    clock.Resume();
 }
 
-void BM_CheckConditions(benchmark::State& state)
+// The check over the first ten factions or over all forty.
+RatioWork CheckConditions(const ScaleData& data, int factions)
 {
-    const ScaleData& data = Data();
-    if (!data.error.empty()) {
-        state.SkipWithError(data.error.c_str());
-        return;
-    }
-    UnitCatalog& catalog =
-        const_cast<UnitCatalog&>(state.range(0) == kAllFactions ? data.all : data.few);
-    size_t found = 0;
-    for (auto _ : state) {
-        ResetHeap(state, data);
+    UnitCatalog& catalog = const_cast<UnitCatalog&>(factions == kAllFactions ? data.all : data.few);
+    return [&data, &catalog](RoundClock& clock) {
+        ResetHeap(clock, data);
         ConditionProblems problems = catalog.CheckConditions(data.governments.get());
-        found = problems.size();
         benchmark::DoNotOptimize(problems.data());
         // Freeing the records is the dialog's work when it closes.
-        state.PauseTiming();
+        clock.Pause();
         ReleaseProblems(problems);
-        state.ResumeTiming();
-    }
-    state.counters["problems"] = static_cast<double>(found);
+        clock.Resume();
+    };
 }
-BENCHMARK(BM_CheckConditions)->Arg(kFewFactions)->Arg(kAllFactions)->Unit(benchmark::kMillisecond);
 
 // The records a check over all factions makes, made from a list of the
 // places found before: the part of the check's cost that its result itself
 // fixes.
-void BM_MakeProblemRecords(benchmark::State& state)
+RatioWork MakeProblemRecords(const ScaleData& data)
 {
-    const ScaleData& data = Data();
-    if (!data.error.empty()) {
-        state.SkipWithError(data.error.c_str());
-        return;
-    }
-    for (auto _ : state) {
-        ResetHeap(state, data);
+    return [&data](RoundClock& clock) {
+        ResetHeap(clock, data);
         ConditionProblems problems;
         problems.reserve(data.problems.size());
         for (const auto& place : data.problems)
@@ -159,71 +149,68 @@ void BM_MakeProblemRecords(benchmark::State& state)
                 data.provinces.NameAt(static_cast<unsigned>(place->provinceIndex)),
                 place->provinceIndex));
         benchmark::DoNotOptimize(problems.data());
-        state.PauseTiming();
+        clock.Pause();
         ReleaseProblems(problems);
-        state.ResumeTiming();
-    }
+        clock.Resume();
+    };
 }
-BENCHMARK(BM_MakeProblemRecords)->Unit(benchmark::kMillisecond);
 
-RATIO_GOAL("condition check: 40 factions vs 10", "BM_CheckConditions/40", "BM_CheckConditions/10",
-           5.0);
-RATIO_GOAL("condition check vs making its records", "BM_CheckConditions/40",
-           "BM_MakeProblemRecords", 1.8);
+INTERLEAVED_RATIO_GOAL("condition check: 40 factions vs 10", 5.0, "BM_CheckConditions/40", "BM_CheckConditions/10",
+                       [](RatioSides& sides) {
+                           const ScaleData& data = Data();
+                           if (!data.error.empty())
+                               return data.error;
+                           sides.subject = CheckConditions(data, kAllFactions);
+                           sides.baseline = CheckConditions(data, kFewFactions);
+                           return std::string();
+                       });
 
-void BM_FillConditionDialog(benchmark::State& state)
+INTERLEAVED_RATIO_GOAL("condition check vs making its records", 1.8, "BM_CheckConditions/40",
+                       "BM_MakeProblemRecords", [](RatioSides& sides) {
+                           const ScaleData& data = Data();
+                           if (!data.error.empty())
+                               return data.error;
+                           sides.subject = CheckConditions(data, kAllFactions);
+                           sides.baseline = MakeProblemRecords(data);
+                           return std::string();
+                       });
+
+// As the main window does: a new dialog, filled with the first `rows`
+// problems, then shown; its first paint belongs to showing the rows. Making
+// the records and destroying the dialog lie outside the measured time.
+RatioWork FillConditionDialog(const ScaleData& data, size_t rows)
 {
-    const ScaleData& data = Data();
-    std::string error = data.error;
-    if (error.empty())
-        error = StartBenchToolkit();
-    if (!error.empty()) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    const size_t rows = static_cast<size_t>(state.range(0));
-    auto makeDialog = [&] {
+    return [&data, rows](RoundClock& clock) {
+        clock.Pause();
         ConditionProblems problems;
         problems.reserve(rows);
         for (size_t i = 0; i < rows; ++i)
             problems.push_back(std::make_unique<ConditionProblem>(*data.problems[i]));
-        return std::make_pair(new ConditionCheckDialog(nullptr, 1, wxS("Recruitment Check")),
-                              std::move(problems));
-    };
-    auto fill = [](ConditionCheckDialog* dialog, ConditionProblems problems) {
-        // As the main window does: fill the new dialog, then show it; its
-        // first paint belongs to showing the rows.
+        auto* dialog = new ConditionCheckDialog(nullptr, 1, wxS("Recruitment Check"));
+        clock.Resume();
+
         dialog->Fill(std::move(problems));
         dialog->Show();
         dialog->Update();
-    };
-    auto dispose = [](ConditionCheckDialog* dialog) {
+
+        clock.Pause();
         dialog->Destroy();
         wxTheApp->ProcessIdle();
+        clock.Resume();
     };
-    // One untimed fill of the same size first, so every size starts from a
-    // heap in the same state whatever ran before (glibc's heap otherwise
-    // makes the larger fill look superlinear from run to run).
-    {
-        auto [dialog, problems] = makeDialog();
-        fill(dialog, std::move(problems));
-        dispose(dialog);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto [dialog, problems] = makeDialog();
-        state.ResumeTiming();
-
-        fill(dialog, std::move(problems));
-
-        state.PauseTiming();
-        dispose(dialog);
-        state.ResumeTiming();
-    }
 }
-BENCHMARK(BM_FillConditionDialog)->Arg(kFewRows)->Arg(kManyRows)->Unit(benchmark::kMillisecond);
 
-RATIO_GOAL("condition dialog fill: 4N rows vs N", "BM_FillConditionDialog/10000",
-           "BM_FillConditionDialog/2500", 5.0);
+INTERLEAVED_RATIO_GOAL("condition dialog fill: 4N rows vs N", 5.0, "BM_FillConditionDialog/10000",
+                       "BM_FillConditionDialog/2500", [](RatioSides& sides) {
+                           const ScaleData& data = Data();
+                           std::string error = data.error;
+                           if (error.empty())
+                               error = StartBenchToolkit();
+                           if (!error.empty())
+                               return error;
+                           sides.subject = FillConditionDialog(data, kManyRows);
+                           sides.baseline = FillConditionDialog(data, kFewRows);
+                           return std::string();
+                       });
 
 } // namespace

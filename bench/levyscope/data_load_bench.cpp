@@ -7,7 +7,7 @@
 //    through the bare client library.
 // The data folder comes in LEVYSCOPE_BENCH_DATA, the server (loaded with the
 // data's levyscope.sql) in LEVYSCOPE_TEST_DB_*; without them the benchmarks
-// fail.
+// fail. Each goal's two sides take turns in rounds (ratio_goals.h).
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -62,18 +62,11 @@ wxString Path(const std::string& path)
     return wxString::FromUTF8(path);
 }
 
-void BM_LoadLocalDataFiles(benchmark::State& state)
+// The four files through the model's loaders. The loaded data are dropped
+// outside the measured time: the goal is the load.
+RatioWork LoadLocalDataFiles(const std::string& folder)
 {
-    std::string why;
-    const std::string folder = DataFolder(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    size_t units = 0;
-    for (auto _ : state) {
-        // The loaded data are dropped outside the measured time: the goal is
-        // the load.
+    return [folder](RoundClock& clock) {
         auto provinces = std::make_unique<ProvinceList>();
         auto factions = std::make_unique<FactionTable>();
         auto governments = std::make_unique<GovernmentList>(*provinces, *factions);
@@ -83,42 +76,38 @@ void BM_LoadLocalDataFiles(benchmark::State& state)
                         governments->LoadFromFile(Path(folder + "/Data/gov.gd")) &&
                         LoadUnitFile(Path(folder + "/Data/unit.ud"), lists);
         if (!ok) {
-            state.SkipWithError("a local data file did not load");
+            clock.Fail("a local data file did not load");
             return;
         }
-        units = 0;
+        size_t units = 0;
         for (const auto& list : lists)
             units += list->Count();
         benchmark::DoNotOptimize(units);
-        state.PauseTiming();
+        clock.Pause();
         lists.clear();
         governments.reset();
         factions.reset();
         provinces.reset();
-        state.ResumeTiming();
-    }
-    state.counters["units"] = static_cast<double>(units);
+        clock.Resume();
+    };
 }
 
-void BM_ReadLocalDataFileBytes(benchmark::State& state)
+// The same four files read whole with plain read calls.
+RatioWork ReadLocalDataFileBytes(const std::string& folder)
 {
-    std::string why;
-    const std::string folder = DataFolder(why);
-    if (folder.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    std::vector<std::string> contents(std::size(kLocalFiles));
-    for (auto _ : state) {
+    auto contents = std::make_shared<std::vector<std::string>>(std::size(kLocalFiles));
+    return [folder, contents](RoundClock& clock) {
         size_t total = 0;
         for (size_t f = 0; f < std::size(kLocalFiles); ++f) {
             const int fd = open((folder + "/" + kLocalFiles[f]).c_str(), O_RDONLY);
             struct stat info;
             if (fd < 0 || fstat(fd, &info) != 0) {
-                state.SkipWithError("cannot read a local data file");
+                if (fd >= 0)
+                    close(fd);
+                clock.Fail("cannot read a local data file");
                 return;
             }
-            std::string& bytes = contents[f];
+            std::string& bytes = (*contents)[f];
             bytes.resize(static_cast<size_t>(info.st_size));
             size_t done = 0;
             while (done < bytes.size()) {
@@ -132,12 +121,23 @@ void BM_ReadLocalDataFileBytes(benchmark::State& state)
             benchmark::DoNotOptimize(bytes.data());
         }
         benchmark::DoNotOptimize(total);
-        state.PauseTiming();
-        for (std::string& bytes : contents)
+        clock.Pause();
+        for (std::string& bytes : *contents)
             std::string().swap(bytes);
-        state.ResumeTiming();
-    }
+        clock.Resume();
+    };
 }
+
+INTERLEAVED_RATIO_GOAL("local data files load vs plain read", 3.0, "BM_LoadLocalDataFiles",
+                       "BM_ReadLocalDataFileBytes", [](RatioSides& sides) {
+                           std::string why;
+                           const std::string folder = DataFolder(why);
+                           if (folder.empty())
+                               return why;
+                           sides.subject = LoadLocalDataFiles(folder);
+                           sides.baseline = ReadLocalDataFileBytes(folder);
+                           return std::string();
+                       });
 
 struct Server {
     std::string host, database, user, password;
@@ -184,38 +184,25 @@ bool FactionKeys(const Server& server, ProvinceList& provinces, FactionTable& fa
     return true;
 }
 
-void BM_LoadUnitTables(benchmark::State& state)
+// Every faction's unit table through the model: DESCRIBE, SELECT and the
+// records built.
+RatioWork LoadUnitTables(std::shared_ptr<const ProvinceList> provinces, std::shared_ptr<const FactionTable> factions)
 {
-    const Server server;
-    if (!server.problem.empty()) {
-        state.SkipWithError(server.problem.c_str());
-        return;
-    }
-    ProvinceList provinces;
-    FactionTable factions;
-    std::string why;
-    if (!FactionKeys(server, provinces, factions, why)) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    SilentUi ui;
-    SetCurrentUi(&ui);
-    size_t units = 0;
-    for (auto _ : state) {
-        units = 0;
-        for (const FactionEntry& faction : factions.Entries()) {
+    auto ui = std::make_shared<SilentUi>();
+    return [provinces, factions, ui](RoundClock& clock) {
+        SetCurrentUi(ui.get());
+        size_t units = 0;
+        for (const FactionEntry& faction : factions->Entries()) {
             FactionUnitList list(faction.name, TextToBytes(faction.key));
-            if (!list.LoadFromDatabase(provinces) || list.Count() == 0) {
-                SetCurrentUi(nullptr);
-                state.SkipWithError("a unit table did not load");
-                return;
+            if (!list.LoadFromDatabase(*provinces) || list.Count() == 0) {
+                clock.Fail("a unit table did not load");
+                break;
             }
             units += list.Count();
         }
+        SetCurrentUi(nullptr);
         benchmark::DoNotOptimize(units);
-    }
-    SetCurrentUi(nullptr);
-    state.counters["units"] = static_cast<double>(units);
+    };
 }
 
 // The same statements on a bare connection: send, store, fetch every row.
@@ -235,55 +222,43 @@ bool FetchAll(MYSQL* connection, const std::string& statement, size_t& cells)
     return true;
 }
 
-void BM_FetchUnitTablesBare(benchmark::State& state)
+RatioWork FetchUnitTablesBare(std::shared_ptr<MYSQL> connection, std::vector<std::string> tables)
 {
-    const Server server;
-    if (!server.problem.empty()) {
-        state.SkipWithError(server.problem.c_str());
-        return;
-    }
-    ProvinceList provinces;
-    FactionTable factions;
-    std::string why;
-    if (!FactionKeys(server, provinces, factions, why)) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    MYSQL* connection = mysql_init(nullptr);
-    mysql_options(connection, MYSQL_SET_CHARSET_NAME, "latin1");
-    if (!mysql_real_connect(connection, server.host.c_str(), server.user.c_str(),
-                            server.password.c_str(), server.database.c_str(), 3306, nullptr,
-                            CLIENT_MULTI_STATEMENTS)) {
-        mysql_close(connection);
-        state.SkipWithError("cannot connect to the benchmark server");
-        return;
-    }
-    std::vector<std::string> tables;
-    for (const FactionEntry& faction : factions.Entries())
-        tables.push_back(QuoteIdentifier(TextToBytes(faction.key)));
-    for (auto _ : state) {
+    return [connection, tables](RoundClock& clock) {
         size_t cells = 0;
         for (const std::string& table : tables) {
-            if (!FetchAll(connection, "DESCRIBE " + table, cells) ||
-                !FetchAll(connection, "SELECT * FROM " + table, cells)) {
-                mysql_close(connection);
-                state.SkipWithError("a unit table could not be fetched");
+            if (!FetchAll(connection.get(), "DESCRIBE " + table, cells) ||
+                !FetchAll(connection.get(), "SELECT * FROM " + table, cells)) {
+                clock.Fail("a unit table could not be fetched");
                 return;
             }
         }
         benchmark::DoNotOptimize(cells);
-    }
-    mysql_close(connection);
+    };
 }
 
+INTERLEAVED_RATIO_GOAL("unit tables load vs bare client fetch", 1.5, "BM_LoadUnitTables", "BM_FetchUnitTablesBare",
+                       [](RatioSides& sides) {
+                           const Server server;
+                           if (!server.problem.empty())
+                               return server.problem;
+                           auto provinces = std::make_shared<ProvinceList>();
+                           auto factions = std::make_shared<FactionTable>();
+                           std::string why;
+                           if (!FactionKeys(server, *provinces, *factions, why))
+                               return why;
+                           std::shared_ptr<MYSQL> connection(mysql_init(nullptr), mysql_close);
+                           mysql_options(connection.get(), MYSQL_SET_CHARSET_NAME, "latin1");
+                           if (!mysql_real_connect(connection.get(), server.host.c_str(), server.user.c_str(),
+                                                   server.password.c_str(), server.database.c_str(), 3306, nullptr,
+                                                   CLIENT_MULTI_STATEMENTS))
+                               return std::string("cannot connect to the benchmark server");
+                           std::vector<std::string> tables;
+                           for (const FactionEntry& faction : factions->Entries())
+                               tables.push_back(QuoteIdentifier(TextToBytes(faction.key)));
+                           sides.subject = LoadUnitTables(provinces, factions);
+                           sides.baseline = FetchUnitTablesBare(connection, tables);
+                           return std::string();
+                       });
+
 } // namespace
-
-BENCHMARK(BM_LoadLocalDataFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLocalDataFileBytes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadUnitTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FetchUnitTablesBare)->Unit(benchmark::kMillisecond);
-
-RATIO_GOAL("local data files load vs plain read", "BM_LoadLocalDataFiles",
-           "BM_ReadLocalDataFileBytes", 3.0);
-RATIO_GOAL("unit tables load vs bare client fetch", "BM_LoadUnitTables", "BM_FetchUnitTablesBare",
-           1.5);

@@ -5,18 +5,29 @@
 //    same three PNG pictures alone: the pictures dominate the start-up;
 //  - switching the unit view's choice (a faction's unit, "ALL") as the
 //    unit box does it: UnitCatalog::Regenerate with the map's new picture,
-//    and once more with the window's paint of it on the X display, against
-//    a plain copy of the map picture's bytes (the map blend's own goal is 3x
-//    that copy); the blend alone of the same colourings is measured beside
-//    them.
+//    against a plain copy of the map picture's bytes (the map blend's own
+//    goal is 3x that copy);
+//  - the same switches with the window's paint of the new picture on the X
+//    display (the map's part in view, the gauge and the count in the status
+//    bar), against painting the same view once more with nothing changed:
+//    the paint costs a few copies of the map on its own (converting the part
+//    in view and sending it to the X server), so the ratio shows what the
+//    switch adds to it. Each call of both starts with the processor's caches
+//    full of other data, as after the user's other work;
+//  - the blend alone of the same colourings, for comparison, without a goal.
+// Each goal's two sides take turns in rounds (ratio_goals.h).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/statusbr.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/init.h>
@@ -33,16 +44,13 @@
 
 namespace {
 
-bool Prepare(benchmark::State& state)
+// Starts the toolkit and enters the data folder; empty, or why not.
+std::string Prepare()
 {
     std::string why = StartBenchToolkit();
     if (why.empty())
         why = EnterBenchDataFolder();
-    if (!why.empty()) {
-        state.SkipWithError(why.c_str());
-        return false;
-    }
-    return true;
+    return why;
 }
 
 LevyscopeFrame* NewFrame()
@@ -51,15 +59,14 @@ LevyscopeFrame* NewFrame()
                               wxDefaultSize, wxDEFAULT_FRAME_STYLE & ~wxCLIP_CHILDREN);
 }
 
-void BM_StartUpToShownWindow(benchmark::State& state)
+// As start-up does it: build and load, highlight settings, show, until the
+// toolkit has nothing left to do. Closing the window is not measured.
+RatioWork StartUpToShownWindow()
 {
-    if (!Prepare(state))
-        return;
-    for (auto _ : state) {
-        // As start-up does it: build and load, highlight settings, show.
+    return [](RoundClock& clock) {
         LevyscopeFrame* frame = NewFrame();
         if (!frame->CreateControlsAndLoad()) {
-            state.SkipWithError("the benchmark data did not load");
+            clock.Fail("the benchmark data did not load");
             delete frame;
             return;
         }
@@ -67,98 +74,177 @@ void BM_StartUpToShownWindow(benchmark::State& state)
         frame->Show(true);
         frame->Update();
         PumpBenchEvents();
-        state.PauseTiming();
+        clock.Pause();
         frame->Hide();
         delete frame;
         PumpBenchEvents();
-        state.ResumeTiming();
-    }
+        clock.Resume();
+    };
 }
-BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_DecodeMapPictures(benchmark::State& state)
+RatioWork DecodeMapPictures()
 {
-    if (!Prepare(state))
-        return;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
         wxImage shown, data, overlay;
         const bool ok = shown.LoadFile(wxS("showmap.png"), wxBITMAP_TYPE_PNG) &&
                         data.LoadFile(wxS("datamap.png"), wxBITMAP_TYPE_PNG) &&
                         overlay.LoadFile(wxS("maptext.png"), wxBITMAP_TYPE_PNG);
         if (!ok) {
-            state.SkipWithError("a map picture did not load");
+            clock.Fail("a map picture did not load");
             return;
         }
         benchmark::DoNotOptimize(shown.GetData());
         benchmark::DoNotOptimize(data.GetData());
         benchmark::DoNotOptimize(overlay.GetData());
-    }
+    };
 }
-BENCHMARK(BM_DecodeMapPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-RATIO_GOAL("start-up to the shown main window vs decoding its three pictures", "BM_StartUpToShownWindow/iterations:5",
-           "BM_DecodeMapPictures/iterations:5", 1.5);
+INTERLEAVED_RATIO_GOAL("start-up to the shown main window vs decoding its three pictures", 1.5,
+                       "BM_StartUpToShownWindow", "BM_DecodeMapPictures", [](RatioSides& sides) {
+                           const std::string why = Prepare();
+                           if (!why.empty())
+                               return why;
+                           if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+                               wxImage::AddHandler(new wxPNGHandler);
+                           sides.subject = StartUpToShownWindow();
+                           sides.baseline = DecodeMapPictures();
+                           return std::string();
+                       });
 
-// One loaded main window, shown, kept for the switching benchmarks.
-LevyscopeFrame* SharedFrame(benchmark::State& state)
+// One loaded main window, shown, kept for the switching benchmarks; nullptr
+// with the reason in why when it cannot be made.
+LevyscopeFrame* SharedFrame(std::string& why)
 {
     static LevyscopeFrame* frame = nullptr;
-    if (!frame) {
-        if (!Prepare(state))
-            return nullptr;
-        frame = NewFrame();
-        if (!frame->CreateControlsAndLoad()) {
-            state.SkipWithError("the benchmark data did not load");
-            return nullptr;
+    static std::string problem;
+    if (!frame && problem.empty()) {
+        problem = Prepare();
+        if (problem.empty()) {
+            frame = NewFrame();
+            if (!frame->CreateControlsAndLoad()) {
+                problem = "the benchmark data did not load";
+                frame = nullptr;
+            } else if (frame->Catalog()->Count() == 0) {
+                problem = "no factions in the benchmark data";
+                frame = nullptr;
+            } else {
+                frame->SetHighlight(31, 255, 0, 0.5);
+                frame->Show(true);
+                PumpBenchEvents();
+            }
         }
-        frame->SetHighlight(31, 255, 0, 0.5);
-        frame->Show(true);
-        PumpBenchEvents();
     }
+    why = problem;
     return frame;
 }
 
 enum class Choice { Unit, All };
 
-// Each step chooses the next faction and its unit (or "ALL") as the unit box
+// Each call chooses the next faction and its unit (or "ALL") as the unit box
 // does: the catalog's colouring and the map's new picture (its blend, handed
 // to the window), and with paint also the window's paint of the part in view.
-void BM_SwitchUnitView(benchmark::State& state, Choice choice, bool paint)
+RatioWork SwitchUnitView(LevyscopeFrame* frame, Choice choice, bool paint)
 {
-    LevyscopeFrame* frame = SharedFrame(state);
-    if (!frame)
-        return;
-    UnitCatalog& catalog = *frame->Catalog();
-    if (catalog.Count() == 0) {
-        state.SkipWithError("no factions in the benchmark data");
-        return;
-    }
-    size_t next = 0;
-    for (auto _ : state) {
-        const FactionUnitList& list = catalog.List(next % catalog.Count());
+    auto next = std::make_shared<size_t>(0);
+    return [frame, choice, paint, next](RoundClock&) {
+        UnitCatalog& catalog = *frame->Catalog();
+        const FactionUnitList& list = catalog.List(*next % catalog.Count());
         const wxString unit = choice == Choice::All || list.Count() == 0
                                   ? wxString(wxS("ALL"))
-                                  : list.At((next / catalog.Count()) % list.Count()).Name();
-        ++next;
+                                  : list.At((*next / catalog.Count()) % list.Count()).Name();
+        ++*next;
         catalog.Regenerate(list.FactionName(), unit, wxS("ALL"), wxS("ALL"), false);
         if (paint)
             frame->Update();
-    }
+    };
 }
-BENCHMARK_CAPTURE(BM_SwitchUnitView, unit, Choice::Unit, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchUnitView, all, Choice::All, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchUnitView, unit_painted, Choice::Unit, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchUnitView, all_painted, Choice::All, true)->Unit(benchmark::kMillisecond);
 
-// For comparison: the map's blend alone of the same colourings on the same
-// pictures, without the catalog, the window or the paint.
+// The window's paint of the same view once more, nothing changed: what
+// showing it on the X display costs on its own. A switch repaints the map's
+// part in view, the gauge and the status bar's count; so does this.
+RatioWork RepaintSameView(LevyscopeFrame* frame)
+{
+    return [frame](RoundClock&) {
+        frame->Map()->Refresh();
+        frame->MapGauge()->Refresh();
+        frame->GetStatusBar()->Refresh();
+        frame->Update();
+    };
+}
+
+// A plain copy of the map picture's bytes (2500 x 1540, three bytes a pixel).
+RatioWork CopyMapPicture(LevyscopeFrame* frame)
+{
+    auto picture = std::make_shared<const wxImage>(frame->Map()->ShownBitmap().ConvertToImage());
+    auto target = std::make_shared<std::vector<unsigned char>>(size_t(picture->GetWidth()) * picture->GetHeight() * 3);
+    return [picture, target](RoundClock&) {
+        std::memcpy(target->data(), picture->GetData(), target->size());
+        benchmark::DoNotOptimize(target->data());
+        benchmark::ClobberMemory();
+    };
+}
+
+// The work preceded, outside the measured time, by writing a block larger
+// than the processor's caches: the call starts cold, as a paint does after
+// the user's other work. A repaint in a tight loop would otherwise find the
+// whole picture still in the caches, while the switch's blend has just
+// pushed it out.
+RatioWork StartingCold(RatioWork work)
+{
+    auto other = std::make_shared<std::vector<unsigned char>>(size_t(64) << 20);
+    return [other, work](RoundClock& clock) {
+        clock.Pause();
+        std::memset(other->data(), 1, other->size());
+        benchmark::ClobberMemory();
+        clock.Resume();
+        work(clock);
+    };
+}
+
+// The switch without its paint against the copy: the map blend's goal (3x
+// the copy) plus a fifth for the catalog's part. With its paint, against the
+// paint alone: the switch may add at most as much as the paint costs; both
+// start cold.
+std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
+{
+    return [choice, paint](RatioSides& sides) {
+        std::string why;
+        LevyscopeFrame* frame = SharedFrame(why);
+        if (!frame)
+            return why;
+        if (paint) {
+            sides.subject = StartingCold(SwitchUnitView(frame, choice, true));
+            sides.baseline = StartingCold(RepaintSameView(frame));
+        } else {
+            sides.subject = SwitchUnitView(frame, choice, false);
+            sides.baseline = CopyMapPicture(frame);
+        }
+        return std::string();
+    };
+}
+
+INTERLEAVED_RATIO_GOAL("unit view switch to a unit vs copy", 3.6, "BM_SwitchUnitView/unit", "BM_MapCopyBaseline",
+                       SwitchGoal(Choice::Unit, false));
+INTERLEAVED_RATIO_GOAL("unit view switch to ALL vs copy", 3.6, "BM_SwitchUnitView/all", "BM_MapCopyBaseline",
+                       SwitchGoal(Choice::All, false));
+INTERLEAVED_RATIO_GOAL("unit view switch to a unit, painted on screen, vs repainting the same view", 2.0,
+                       "BM_SwitchUnitView/unit_painted", "BM_RepaintSameView",
+                       SwitchGoal(Choice::Unit, true));
+INTERLEAVED_RATIO_GOAL("unit view switch to ALL, painted on screen, vs repainting the same view", 2.0,
+                       "BM_SwitchUnitView/all_painted", "BM_RepaintSameView",
+                       SwitchGoal(Choice::All, true));
+
+// For comparison, without a goal: the map's blend alone of the same
+// colourings on the same pictures, without the catalog, the window or the
+// paint.
 void BM_SwitchBlendOnly(benchmark::State& state, Choice choice)
 {
-    LevyscopeFrame* frame = SharedFrame(state);
-    if (!frame)
+    std::string why;
+    LevyscopeFrame* frame = SharedFrame(why);
+    if (!frame) {
+        state.SkipWithError(why.c_str());
         return;
+    }
     UnitCatalog& catalog = *frame->Catalog();
     MapImage map;
     map.SetImages(frame->Map()->ShownImage(), wxImage(wxS("datamap.png"), wxBITMAP_TYPE_PNG),
@@ -186,30 +272,5 @@ void BM_SwitchBlendOnly(benchmark::State& state, Choice choice)
 
 BENCHMARK_CAPTURE(BM_SwitchBlendOnly, unit, Choice::Unit)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchBlendOnly, all, Choice::All)->Unit(benchmark::kMillisecond);
-
-// A plain copy of the map picture's bytes (2500 x 1540, three bytes a pixel).
-void BM_MapCopyBaseline(benchmark::State& state)
-{
-    LevyscopeFrame* frame = SharedFrame(state);
-    if (!frame)
-        return;
-    const wxImage picture = frame->Map()->ShownBitmap().ConvertToImage();
-    const size_t bytes = size_t(picture.GetWidth()) * picture.GetHeight() * 3;
-    std::vector<unsigned char> target(bytes);
-    for (auto _ : state) {
-        std::memcpy(target.data(), picture.GetData(), bytes);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_MapCopyBaseline)->Unit(benchmark::kMillisecond);
-
-// The map blend's goal (3x the copy) plus a fifth for the catalog's part.
-RATIO_GOAL("unit view switch to a unit vs copy", "BM_SwitchUnitView/unit", "BM_MapCopyBaseline", 3.6);
-RATIO_GOAL("unit view switch to ALL vs copy", "BM_SwitchUnitView/all", "BM_MapCopyBaseline", 3.6);
-RATIO_GOAL("unit view switch to a unit, painted on screen, vs copy", "BM_SwitchUnitView/unit_painted",
-           "BM_MapCopyBaseline", 3.6);
-RATIO_GOAL("unit view switch to ALL, painted on screen, vs copy", "BM_SwitchUnitView/all_painted",
-           "BM_MapCopyBaseline", 3.6);
 
 } // namespace

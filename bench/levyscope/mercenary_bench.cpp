@@ -9,13 +9,20 @@
 //   prepared before timing);
 // - import of both tables (model built) vs. the same two DESCRIBE and SELECT
 //   statements fetched into strings through the bare client library;
-// - writing "descr_mercenaries.txt" vs. one fwrite of the same bytes.
+// - writing "descr_mercenaries.txt" (its text made from the model, then
+//   written to a temporary file renamed over the old one) vs. one fwrite of
+//   the same bytes over an old file. Both write on disk, in the working
+//   folder, and each write starts with the previous one's bytes already on
+//   disk.
+//
+// Each goal's two sides take turns in rounds (ratio_goals.h).
 //
 // The server comes from the LEVYSCOPE_TEST_DB_* variables (scripts/bench sets
 // them); every run works in a database of its own, dropped at the end.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <mysql.h>
 #include <string>
@@ -127,16 +134,23 @@ struct World {
         BuildModel();
         BuildBareStatements();
         fileBytes = model->Pools().MercenaryFileBytes();
-        char pattern[] = "/tmp/merc-bench.XXXXXX";
-        folder = mkdtemp(pattern) ? pattern : "/tmp";
+        // In the working folder, on disk like a game's folder (a memory-backed
+        // /tmp would leave out the file system's own work on the bytes).
+        char pattern[] = "merc-bench.XXXXXX";
+        if (mkdtemp(pattern))
+            folder = pattern;
+        else
+            error = "Cannot make a folder for the written files in the working folder.";
     }
 
     ~World()
     {
         model.reset();
-        std::remove((folder + "/descr_mercenaries.txt").c_str());
-        std::remove((folder + "/fwrite.txt").c_str());
-        rmdir(folder.c_str());
+        if (!folder.empty()) {
+            std::remove((folder + "/descr_mercenaries.txt").c_str());
+            std::remove((folder + "/fwrite.txt").c_str());
+            rmdir(folder.c_str());
+        }
         BareClient admin;
         if (admin.Open(""))
             admin.Exec("DROP DATABASE IF EXISTS `" + database + "`");
@@ -235,133 +249,129 @@ World& TheWorld()
     return world;
 }
 
-bool Ready(benchmark::State& state)
+// The shared world, or why it cannot be used. Other benchmarks of the
+// program point the one connection elsewhere: it is pointed back here.
+std::string Ready()
 {
-    if (!TheWorld().error.empty()) {
-        state.SkipWithError(TheWorld().error.c_str());
-        return false;
-    }
-    // Other benchmarks of the program point the one connection elsewhere.
+    if (!TheWorld().error.empty())
+        return TheWorld().error;
     Database::Instance().SetConnection(std::getenv("LEVYSCOPE_TEST_DB_HOST"), TheWorld().database,
                                        std::getenv("LEVYSCOPE_TEST_DB_USER"),
                                        std::getenv("LEVYSCOPE_TEST_DB_PASSWORD"), 3306);
-    if (!Database::Instance().Connect()) {
-        state.SkipWithError("Cannot connect to the benchmark database.");
-        return false;
-    }
-    return true;
+    return Database::Instance().Connect() ? std::string() : "Cannot connect to the benchmark database.";
 }
 
-void BM_ExportMercenaryTables(benchmark::State& state)
+RatioWork ExportTables()
 {
-    if (!Ready(state))
-        return;
-    for (auto _ : state) {
-        if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported) {
-            state.SkipWithError("The export failed.");
-            return;
-        }
-    }
+    return [](RoundClock& clock) {
+        if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported)
+            clock.Fail("The export failed.");
+    };
 }
-BENCHMARK(BM_ExportMercenaryTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ExportBaseline_BareInserts(benchmark::State& state)
+RatioWork BareInserts()
 {
-    if (!Ready(state))
-        return;
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
         for (const std::string& statement : TheWorld().bareStatements) {
             if (!TheWorld().bare.Exec(statement)) {
-                state.SkipWithError("A bare statement failed.");
+                clock.Fail("A bare statement failed.");
                 return;
             }
         }
-    }
+    };
 }
-BENCHMARK(BM_ExportBaseline_BareInserts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportMercenaryTables(benchmark::State& state)
+INTERLEAVED_RATIO_GOAL("mercenary tables export vs bare inserts", 1.5, "BM_ExportMercenaryTables",
+                       "BM_ExportBaseline_BareInserts", [](RatioSides& sides) {
+                           sides.subject = ExportTables();
+                           sides.baseline = BareInserts();
+                           return Ready();
+                       });
+
+RatioWork ImportTables()
 {
-    if (!Ready(state))
-        return;
-    World& world = TheWorld();
-    if (ExportMercenaryTables(*world.model) != MercenaryExportResult::Exported) {
-        state.SkipWithError("The export failed.");
-        return;
-    }
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
+        World& world = TheWorld();
         auto pools = std::make_unique<PoolList>(world.provinces);
         pools->LoadFromDatabase();
         pools->SetUnitNames(world.unitNames);
         MercenaryList copy(std::move(pools));
         copy.SetUnitNames(world.unitNames);
-        if (!copy.LoadFromDatabase() || copy.Mercenaries().size() != kMercenaries) {
-            state.SkipWithError("The import failed.");
-            return;
-        }
-    }
+        if (!copy.LoadFromDatabase() || copy.Mercenaries().size() != kMercenaries)
+            clock.Fail("The import failed.");
+    };
 }
-BENCHMARK(BM_ImportMercenaryTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImportBaseline_BareFetch(benchmark::State& state)
+RatioWork BareFetch()
 {
-    if (!Ready(state))
-        return;
-    World& world = TheWorld();
-    if (ExportMercenaryTables(*world.model) != MercenaryExportResult::Exported) {
-        state.SkipWithError("The export failed.");
-        return;
-    }
-    std::vector<std::vector<std::string>> rows;
-    for (auto _ : state) {
-        size_t fetched = world.bare.Fetch("DESCRIBE Pools", rows);
-        fetched += world.bare.Fetch("SELECT * FROM Pools", rows);
-        fetched += world.bare.Fetch("DESCRIBE mercenaries", rows);
-        fetched += world.bare.Fetch("SELECT * FROM mercenaries", rows);
-        if (rows.size() != kMercenaries * 7) {
-            state.SkipWithError("The bare fetch failed.");
-            return;
-        }
+    auto rows = std::make_shared<std::vector<std::vector<std::string>>>();
+    return [rows](RoundClock& clock) {
+        World& world = TheWorld();
+        size_t fetched = world.bare.Fetch("DESCRIBE Pools", *rows);
+        fetched += world.bare.Fetch("SELECT * FROM Pools", *rows);
+        fetched += world.bare.Fetch("DESCRIBE mercenaries", *rows);
+        fetched += world.bare.Fetch("SELECT * FROM mercenaries", *rows);
+        if (rows->size() != kMercenaries * 7)
+            clock.Fail("The bare fetch failed.");
         benchmark::DoNotOptimize(fetched);
-    }
+    };
 }
-BENCHMARK(BM_ImportBaseline_BareFetch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WriteMercenaryFile(benchmark::State& state)
+INTERLEAVED_RATIO_GOAL("mercenary tables import vs bare fetch", 1.5, "BM_ImportMercenaryTables",
+                       "BM_ImportBaseline_BareFetch", [](RatioSides& sides) {
+                           if (!Ready().empty())
+                               return Ready();
+                           // Both read what one export wrote.
+                           if (ExportMercenaryTables(*TheWorld().model) != MercenaryExportResult::Exported)
+                               return std::string("The export failed.");
+                           sides.subject = ImportTables();
+                           sides.baseline = BareFetch();
+                           return std::string();
+                       });
+
+// Puts the file's bytes on disk, outside the measured time: each write then
+// starts as a user's does, with no earlier write of the same file still
+// going to the disk (the file system would make it wait for that first).
+void FlushEarlierWrite(RoundClock& clock, const std::string& path)
 {
-    if (!Ready(state))
-        return;
-    const wxString path = BytesToText(TheWorld().folder + "/descr_mercenaries.txt");
-    for (auto _ : state) {
-        if (!TheWorld().model->Pools().WriteMercenaryFile(path)) {
-            state.SkipWithError("Writing the file failed.");
-            return;
-        }
+    clock.Pause();
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        fdatasync(fd);
+        close(fd);
     }
+    clock.Resume();
 }
-BENCHMARK(BM_WriteMercenaryFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_WriteFileBaseline_Fwrite(benchmark::State& state)
+RatioWork WriteMercenaryFile()
 {
-    if (!Ready(state))
-        return;
-    const std::string path = TheWorld().folder + "/fwrite.txt";
-    const std::string& bytes = TheWorld().fileBytes;
-    for (auto _ : state) {
+    return [](RoundClock& clock) {
+        static const std::string bytesPath = TheWorld().folder + "/descr_mercenaries.txt";
+        static const wxString path = BytesToText(bytesPath);
+        FlushEarlierWrite(clock, bytesPath);
+        if (!TheWorld().model->Pools().WriteMercenaryFile(path))
+            clock.Fail("Writing the file failed.");
+    };
+}
+
+// The same bytes, made before, in one fwrite over the same kind of file.
+RatioWork FwriteBytes()
+{
+    return [](RoundClock& clock) {
+        static const std::string path = TheWorld().folder + "/fwrite.txt";
+        FlushEarlierWrite(clock, path);
+        const std::string& bytes = TheWorld().fileBytes;
         FILE* file = std::fopen(path.c_str(), "wb");
-        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
-            state.SkipWithError("fwrite failed.");
-            return;
-        }
-    }
+        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
+            clock.Fail("fwrite failed.");
+    };
 }
-BENCHMARK(BM_WriteFileBaseline_Fwrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-RATIO_GOAL("mercenary tables export vs bare inserts", "BM_ExportMercenaryTables/real_time",
-           "BM_ExportBaseline_BareInserts/real_time", 1.5);
-RATIO_GOAL("mercenary tables import vs bare fetch", "BM_ImportMercenaryTables/real_time",
-           "BM_ImportBaseline_BareFetch/real_time", 1.5);
-RATIO_GOAL("descr_mercenaries.txt vs one fwrite", "BM_WriteMercenaryFile/real_time",
-           "BM_WriteFileBaseline_Fwrite/real_time", 2.0);
+INTERLEAVED_RATIO_GOAL("descr_mercenaries.txt vs one fwrite", 2.0, "BM_WriteMercenaryFile",
+                       "BM_WriteFileBaseline_Fwrite", [](RatioSides& sides) {
+                           sides.subject = WriteMercenaryFile();
+                           sides.baseline = FwriteBytes();
+                           return Ready();
+                       });
 
 } // namespace

@@ -2,7 +2,8 @@
 // time: firing a trigger and reading an element value, each 100k times with
 // the target registered last, and "SaveData" + "LoadData" of every element.
 // The goals: the 16k case takes at most five times the 4k case (linear
-// walks would take sixteen times for the lookups).
+// walks would take sixteen times for the lookups). The two sizes take turns
+// in rounds (ratio_goals.h).
 
 #include "ratio_goals.h"
 #include "runcard/elements/data_handler.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -60,109 +62,154 @@ private:
     wxString m_current;
 };
 
-void BM_FireLastTrigger(benchmark::State& state)
-{
-    InitToolkitBase();
-    const int count = static_cast<int>(state.range(0));
+// count triggers, each running one (empty) custom action; Fire of the last.
+struct TriggerScript {
     ActionHandler actions;
     TriggerHandler triggers;
-    triggers.SetActionHandler(&actions);
     ActionFactory actionFactory;
-    actionFactory.SetActionHandler(&actions);
     TriggerFactory factory;
-    factory.SetTriggerHandler(&triggers);
-    for (int i = 0; i < count; ++i) {
-        factory.CreateTrigger(Id(i), i % 2 ? TEXT_CHANGED : BUTTON_PRESSED);
-        // Each trigger runs one (empty) custom action.
-        actionFactory.CreateAction(CUSTOM_ACTION, Id(i));
-        factory.SetActionCount(1);
-        factory.AddAction(actionFactory.GetCurrent());
+    wxString last;
+    TriggerEvent event = BUTTON_PRESSED;
+
+    explicit TriggerScript(int count)
+    {
+        triggers.SetActionHandler(&actions);
+        actionFactory.SetActionHandler(&actions);
+        factory.SetTriggerHandler(&triggers);
+        for (int i = 0; i < count; ++i) {
+            factory.CreateTrigger(Id(i), i % 2 ? TEXT_CHANGED : BUTTON_PRESSED);
+            actionFactory.CreateAction(CUSTOM_ACTION, Id(i));
+            factory.SetActionCount(1);
+            factory.AddAction(actionFactory.GetCurrent());
+        }
+        last = Id(count - 1);
+        event = (count - 1) % 2 ? TEXT_CHANGED : BUTTON_PRESSED;
     }
-    const wxString last = Id(count - 1);
-    const TriggerEvent event = (count - 1) % 2 ? TEXT_CHANGED : BUTTON_PRESSED;
-    for (auto _ : state) {
+};
+
+RatioWork FireLastTrigger(int count)
+{
+    auto script = std::make_shared<TriggerScript>(count);
+    return [script](RoundClock&) {
         for (int call = 0; call < kCalls; ++call)
-            triggers.Fire(last, event);
-    }
+            script->triggers.Fire(script->last, script->event);
+    };
 }
 
-void BM_ElementValueRead(benchmark::State& state)
-{
-    InitToolkitBase();
-    const int count = static_cast<int>(state.range(0));
+// count string elements; the value of the last read through a parameter.
+struct ValueScript {
     DataHandler data;
     ActionHandler actions;
-    actions.SetDataHandler(&data);
     std::vector<std::unique_ptr<SimpleString>> elements;
-    for (int i = 0; i < count; ++i) {
-        elements.push_back(std::make_unique<SimpleString>(Id(i)));
-        elements.back()->SetValue(wxS("value"));
-        data.AddElement(elements.back().get());
-    }
     ParameterFactory factory;
-    factory.SetDataHandler(&data);
-    std::unique_ptr<Parameter> parameter(factory.CreateParameter(Id(count - 1), ELEMENT_VALUE));
-    size_t total = 0;
-    for (auto _ : state) {
-        for (int call = 0; call < kCalls; ++call)
-            total += parameter->GetValue(&actions).length();
+    std::unique_ptr<Parameter> parameter;
+
+    explicit ValueScript(int count)
+    {
+        actions.SetDataHandler(&data);
+        for (int i = 0; i < count; ++i) {
+            elements.push_back(std::make_unique<SimpleString>(Id(i)));
+            elements.back()->SetValue(wxS("value"));
+            data.AddElement(elements.back().get());
+        }
+        factory.SetDataHandler(&data);
+        parameter.reset(factory.CreateParameter(Id(count - 1), ELEMENT_VALUE));
     }
-    benchmark::DoNotOptimize(total);
+};
+
+RatioWork ElementValueRead(int count)
+{
+    auto script = std::make_shared<ValueScript>(count);
+    return [script](RoundClock&) {
+        size_t total = 0;
+        for (int call = 0; call < kCalls; ++call)
+            total += script->parameter->GetValue(&script->actions).length();
+        benchmark::DoNotOptimize(total);
+    };
 }
 
-void BM_SaveAndLoadData(benchmark::State& state)
-{
-    InitToolkitBase();
-    const int count = static_cast<int>(state.range(0));
-    // Memory-backed where there is one, so the disk's flush time does not
-    // drown the work being measured.
-    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::string folder = std::string(base) + "/runcard-bench.XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("cannot make a temporary folder");
-        return;
-    }
-    const wxString file = wxString::FromUTF8(folder + "/values.dat");
-
+// count list elements of ten values each, and a "SaveData" and a
+// "LoadData" action on one file in a folder of its own.
+struct DataScript {
     DataHandler data;
     ActionHandler actions;
-    actions.SetDataHandler(&data);
     std::vector<std::unique_ptr<ListValue>> elements;
-    for (int i = 0; i < count; ++i) {
-        elements.push_back(std::make_unique<ListValue>(Id(i)));
-        for (int v = 0; v < 10; ++v)
-            elements.back()->AddValue(wxString::Format(wxS("value %d of %d"), v, i));
-        elements.back()->SetValue(wxS("value 3"));
-        data.AddElement(elements.back().get());
-    }
     ActionFactory factory;
-    factory.SetActionHandler(&actions);
     ParameterFactory parameters;
-    Action* actionsToRun[2];
-    const ActionType types[2] = {SAVE_DATA, LOAD_DATA};
-    for (int k = 0; k < 2; ++k) {
-        factory.CreateAction(types[k], wxString());
-        factory.SetParameterCount(1);
-        factory.AddParameter(parameters.CreateParameter(file, TEXT));
-        actionsToRun[k] = factory.GetCurrent();
+    Action* save = nullptr;
+    Action* load = nullptr;
+    std::string folder;
+
+    explicit DataScript(int count)
+    {
+        // Memory-backed where there is one, so the disk's flush time does
+        // not drown the work being measured.
+        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        folder = std::string(base) + "/runcard-bench.XXXXXX";
+        if (!mkdtemp(folder.data())) {
+            folder.clear();
+            return;
+        }
+        const wxString file = wxString::FromUTF8(folder + "/values.dat");
+        actions.SetDataHandler(&data);
+        for (int i = 0; i < count; ++i) {
+            elements.push_back(std::make_unique<ListValue>(Id(i)));
+            for (int v = 0; v < 10; ++v)
+                elements.back()->AddValue(wxString::Format(wxS("value %d of %d"), v, i));
+            elements.back()->SetValue(wxS("value 3"));
+            data.AddElement(elements.back().get());
+        }
+        factory.SetActionHandler(&actions);
+        Action* made[2];
+        const ActionType types[2] = {SAVE_DATA, LOAD_DATA};
+        for (int k = 0; k < 2; ++k) {
+            factory.CreateAction(types[k], wxString());
+            factory.SetParameterCount(1);
+            factory.AddParameter(parameters.CreateParameter(file, TEXT));
+            made[k] = factory.GetCurrent();
+        }
+        save = made[0];
+        load = made[1];
     }
-    for (auto _ : state) {
-        actionsToRun[0]->Execute(&actions);
-        actionsToRun[1]->Execute(&actions);
+
+    ~DataScript()
+    {
+        if (!folder.empty())
+            std::filesystem::remove_all(folder);
     }
-    if (elements.back()->GetValues().size() != 10)
-        state.SkipWithError("the load did not give the values back");
-    std::filesystem::remove_all(folder);
+};
+
+RatioWork SaveAndLoadData(int count)
+{
+    auto script = std::make_shared<DataScript>(count);
+    return [script](RoundClock& clock) {
+        if (script->folder.empty()) {
+            clock.Fail("cannot make a temporary folder");
+            return;
+        }
+        script->save->Execute(&script->actions);
+        script->load->Execute(&script->actions);
+        if (script->elements.back()->GetValues().size() != 10)
+            clock.Fail("the load did not give the values back");
+    };
+}
+
+// The 16k case against the 4k case of one kind of work.
+std::function<std::string(RatioSides&)> Scaling(RatioWork (*make)(int))
+{
+    return [make](RatioSides& sides) {
+        InitToolkitBase();
+        sides.subject = make(16000);
+        sides.baseline = make(4000);
+        return std::string();
+    };
 }
 
 } // namespace
 
-BENCHMARK(BM_FireLastTrigger)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ElementValueRead)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAndLoadData)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
-
-RATIO_GOAL("runcard Fire, 16k triggers vs 4k", "BM_FireLastTrigger/16000", "BM_FireLastTrigger/4000", 5.0);
-RATIO_GOAL("runcard element value read, 16k elements vs 4k", "BM_ElementValueRead/16000",
-           "BM_ElementValueRead/4000", 5.0);
-RATIO_GOAL("runcard SaveData + LoadData, 16k strings vs 4k", "BM_SaveAndLoadData/16000",
-           "BM_SaveAndLoadData/4000", 5.0);
+INTERLEAVED_RATIO_GOAL("runcard Fire, 16k triggers vs 4k", 5.0, "BM_FireLastTrigger/16000", "BM_FireLastTrigger/4000",
+                       Scaling(FireLastTrigger));
+INTERLEAVED_RATIO_GOAL("runcard element value read, 16k elements vs 4k", 5.0, "BM_ElementValueRead/16000",
+                       "BM_ElementValueRead/4000", Scaling(ElementValueRead));
+INTERLEAVED_RATIO_GOAL("runcard SaveData + LoadData, 16k strings vs 4k", 5.0, "BM_SaveAndLoadData/16000",
+                       "BM_SaveAndLoadData/4000", Scaling(SaveAndLoadData));

@@ -1,8 +1,9 @@
 // Reading scripts and starting up. Parsing and building a script must stay
-// linear in its size: window-less scripts of 1k, 4k and 16k elements, each
+// linear in its size: window-less scripts of 4k and 16k elements, each
 // element with a custom action and a trigger (with a condition) of its
 // own, are parsed with the real factories; the goal is that 16k takes at
-// most five times 4k. Under a display, start-up with a main frame of 250 and
+// most five times 4k, the two sizes taking turns in rounds
+// (ratio_goals.h). Under a display, start-up with a main frame of 250 and
 // 1,000 text boxes: parse, "ProgramStarts", show, until the toolkit has
 // nothing left to do. Start-up has no goal: most of its time is the
 // toolkit's making of the controls, which grows faster than linearly with
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -130,32 +132,35 @@ std::string WindowlessScript(int n)
     return xml;
 }
 
-void BM_ParseScript(benchmark::State& state)
+// Parses a window-less script of n elements into a new runtime; making and
+// dropping the runtime lie outside the measured time.
+RatioWork ParseScript(int n)
 {
-    InitToolkit();
-    const int n = static_cast<int>(state.range(0));
     const std::string path = WriteScript("windowless-" + std::to_string(n), WindowlessScript(n));
-    const wxString file = wxString::FromUTF8(path);
-    // One untimed parse of the same size first: the heap is then in the same
-    // state for every size, whatever benchmarks ran before (glibc's heap
-    // after other large workloads made the larger parse look superlinear).
-    {
-        auto warm = std::make_unique<Runtime>();
-        warm->parser.Parse(file);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
+    // The script file goes when the last copy of the work does.
+    std::shared_ptr<const std::string> file(new std::string(path), [](const std::string* p) {
+        unlink(p->c_str());
+        delete p;
+    });
+    return [file](RoundClock& clock) {
+        clock.Pause();
         auto runtime = std::make_unique<Runtime>();
-        state.ResumeTiming();
-        if (!runtime->parser.Parse(file) || runtime->sink.reports != 0)
-            state.SkipWithError("the script did not read cleanly");
-        state.PauseTiming();
+        clock.Resume();
+        if (!runtime->parser.Parse(wxString::FromUTF8(*file)) || runtime->sink.reports != 0)
+            clock.Fail("the script did not read cleanly");
+        clock.Pause();
         runtime.reset();
-        state.ResumeTiming();
-    }
-    unlink(path.c_str());
-    state.SetItemsProcessed(state.iterations() * n);
+        clock.Resume();
+    };
 }
+
+INTERLEAVED_RATIO_GOAL("runcard script parse, 16k elements vs 4k", 5.0, "BM_ParseScript/16000",
+                       "BM_ParseScript/4000", [](RatioSides& sides) {
+                           InitToolkit();
+                           sides.subject = ParseScript(16000);
+                           sides.baseline = ParseScript(4000);
+                           return std::string();
+                       });
 
 // A main frame with n text boxes in a panel, each with a value, a tool tip
 // and a "TextChanged" trigger; "ProgramStarts" sets the first box.
@@ -228,7 +233,4 @@ void BM_StartUpWithTextBoxes(benchmark::State& state)
 
 wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
-BENCHMARK(BM_ParseScript)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpWithTextBoxes)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-RATIO_GOAL("runcard script parse, 16k elements vs 4k", "BM_ParseScript/16000", "BM_ParseScript/4000", 5.0);

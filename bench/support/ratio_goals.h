@@ -17,11 +17,11 @@
 // when the goal is measured (not at start-up) and prepares both sides, or
 // answers why the goal cannot be measured:
 //
-//   INTERLEAVED_RATIO_GOAL("unit file load vs plain read", 3.0, "LoadUnitFile", "ReadBytes",
-//                          [](RatioSides& sides) {
+//   INTERLEAVED_RATIO_GOAL("unit file load vs plain read", 3.0, "BM_LoadUnitFile",
+//                          "BM_ReadBytes", [](RatioSides& sides) {
 //                              sides.subject = [](RoundClock&) { LoadIt(); };
 //                              sides.baseline = [](RoundClock&) { ReadIt(); };
-//                              return std::string();
+//                              return std::string();  // or why it cannot be measured
 //                          });
 //
 // Each goal is one Google Benchmark benchmark, named "<subject> vs
@@ -30,14 +30,10 @@
 //   ratio <name>: <median> (goal <= <goal>) rounds <smallest>-<largest>  [...]
 // A missed goal is shown, not an error; a goal that cannot be measured makes
 // the program exit non-zero.
-//
-// The older form below, RATIO_GOAL, divides the medians of two separately
-// run Google Benchmark benchmarks; it stays until every goal is interleaved.
 
 #include <chrono>
 #include <functional>
 #include <string>
-#include <vector>
 
 // The time of one call of a side's work. The whole call counts, except what
 // lies between Pause and Resume: set-up and clean-up that belong to neither
@@ -74,7 +70,8 @@ struct RatioSides {
 
 struct RatioGoalOptions {
     int rounds = 15;
-    // Each side of a round repeats its work until it has run this long.
+    // Each side of a round repeats its work as often as one call's time
+    // says it takes to run this long.
     double minRoundSeconds = 0.05;
 };
 
@@ -113,25 +110,3 @@ void SetInterleavedRounds(int rounds);
 #define INTERLEAVED_RATIO_GOAL(name, goal, subject, baseline, ...)                                   \
     static const bool RATIO_GOAL_CONCAT(interleaved_goal_, __LINE__) = AddInterleavedRatioGoal( \
         name, goal, subject, baseline, __VA_ARGS__)
-
-// The older form: a benchmark's median time divided by its baseline's median
-// (or, for a scaling goal, the larger size's time divided by the smaller's).
-struct RatioGoal {
-    std::string name;
-    std::string measured;  // full benchmark name, e.g. "BM_Blend/30"
-    std::string baseline;
-    double goal;
-};
-
-std::vector<RatioGoal>& RatioGoals();
-
-struct RatioGoalRegistrar {
-    RatioGoalRegistrar(const char* name, const char* measured, const char* baseline, double goal)
-    {
-        RatioGoals().push_back({name, measured, baseline, goal});
-    }
-};
-
-#define RATIO_GOAL(name, measured, baseline, goal)                                        \
-    static RatioGoalRegistrar RATIO_GOAL_CONCAT(ratio_goal_, __LINE__)(name, measured, \
-                                                                       baseline, goal)

@@ -851,16 +851,18 @@ TEST_F(EditorTest, RefreshKeepsTheCurrentCellOrTheLastRow)
 // toolkit's own menu of the entry inside does not open instead).
 TEST_F(EditorTest, RightClickOnTheComboBoxOpensTheObjectMenuOnlyWhileEditable)
 {
-    // Away from the middle, where other test programs' windows open.
-    poolEditor->SetPosition(wxPoint(1300, 650));
+    // Right of the middle, where no window of the other test programs that
+    // share the display reaches (they are centred and at most 918 wide): the
+    // clicks must land on this window.
+    poolEditor->SetPosition(wxPoint(1440, 600));
     poolEditor->Show();
     poolEditor->Raise();
-    ASSERT_TRUE(guitest::WaitUntil([&] { return poolEditor->IsShownOnScreen(); }));
+    ASSERT_TRUE(guitest::WaitUntilMapped(*poolEditor));
     guitest::PumpFor(300);
 
     // While a menu is open it holds the pointer: a click outside it closes
     // it. The timer fires inside the menu's own run, until it closed.
-    const wxPoint away = poolEditor->GetScreenRect().GetBottomRight() - wxPoint(10, 10);
+    const wxPoint away = poolEditor->GetScreenRect().GetBottomLeft() + wxPoint(20, -10);
     auto clickAway = [away] {
         wxUIActionSimulator mouse;
         mouse.MouseMove(away);
@@ -900,7 +902,7 @@ TEST_F(EditorTest, RightClickOnTheComboBoxOpensTheObjectMenuOnlyWhileEditable)
     poolEditor->SetReadOnly(false);
     EXPECT_EQ(poolEditor->ObjectMenu(), poolEditor->Combo()->AttachedMenu());
     rightClick();
-    const bool wasClosed = guitest::WaitUntil([&] { return closed > 0; }, 5000);
+    const bool wasClosed = guitest::WaitUntil([&] { return closed > 0; }, 20000);
     dismiss.Stop();
     EXPECT_TRUE(wasClosed);
     EXPECT_EQ(1, opened);

@@ -310,7 +310,7 @@ TEST_F(ProvinceDataDialogTest, ClosingOnlyHides)
     };
     for (const auto& close : ways) {
         dialog->Show();
-        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::WaitUntilMapped(*dialog));
         ASSERT_TRUE(dialog->IsShown());
         close();
         EXPECT_FALSE(dialog->IsShown());
@@ -378,8 +378,8 @@ TEST_F(ProvinceDataDialogTest, CardPanelPansWithTheMiddleButtonAndKeepsItsPlace)
 {
     SetCheck(ProvinceDataDialog::ID_SHOW_CARD, true);
     dialog->Show();
-    guitest::PumpEvents();
     ImagePanel& panel = *dialog->CardPanel();
+    ASSERT_TRUE(guitest::WaitUntilMapped(panel));
     panel.SetImage(SolidImage(2000, 1500, *wxGREEN));
     guitest::PumpEvents();
 
