@@ -35,11 +35,13 @@ function(model_library name)
   target_link_libraries(${name} PUBLIC deps::wxbase ${ML_DEPENDS})
   target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
 
-  add_library(${name}_nogui_check MODULE $<TARGET_OBJECTS:${name}>)
-  target_link_libraries(${name}_nogui_check PRIVATE deps::wxbase ${ML_DEPENDS})
-  target_link_options(${name}_nogui_check PRIVATE -Wl,--no-undefined)
-  set_target_properties(${name}_nogui_check PROPERTIES
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/nogui-check)
+  if(CHECK_MODEL_LIBRARIES_FOR_GUI)
+    add_library(${name}_nogui_check MODULE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name}_nogui_check PRIVATE deps::wxbase ${ML_DEPENDS})
+    target_link_options(${name}_nogui_check PRIVATE -Wl,--no-undefined)
+    set_target_properties(${name}_nogui_check PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/nogui-check)
+  endif()
 endfunction()
 
 function(gui_library name)
