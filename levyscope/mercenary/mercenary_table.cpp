@@ -157,17 +157,34 @@ bool MercenaryList::LoadFromDatabase()
         return false;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
-    if (!describe || describe->size() < kFixedColumns || columns < 1)
+    if (!describe)
         return false;
-    std::vector<wxString> poolNames;
-    for (size_t i = kFixedColumns; i < describe->size(); ++i)
-        poolNames.push_back(BytesToText((*describe)[i][0]));
+    const auto poolNames = PoolColumnNames(*describe, columns);
+    if (!poolNames)
+        return false;
 
     if (!db.Query("SELECT * FROM mercenaries"))
         return false;
     const auto table = db.FetchStrings(0, rows, columns);
+    return table && LoadFromRows(*poolNames, *table, columns);
+}
+
+std::optional<std::vector<wxString>> MercenaryList::PoolColumnNames(const StringTable& described,
+                                                                    unsigned columns)
+{
+    if (described.size() < kFixedColumns || columns < 1)
+        return std::nullopt;
+    std::vector<wxString> poolNames;
+    for (size_t i = kFixedColumns; i < described.size(); ++i)
+        poolNames.push_back(BytesToText(described[i][0]));
+    return poolNames;
+}
+
+bool MercenaryList::LoadFromRows(const std::vector<wxString>& poolNames, const StringTable& rows,
+                                 unsigned columns)
+{
     // Every row the walk reads needs its three fixed cells.
-    if (!table || table->empty() || columns < kFixedColumns)
+    if (rows.empty() || columns < kFixedColumns)
         return false;
 
     // The pool of each pool column, looked up once (first pool of a name).
@@ -182,7 +199,7 @@ bool MercenaryList::LoadFromDatabase()
             poolOfColumn[j] = it->second;
     }
 
-    const StringTable& cells = *table;
+    const StringTable& cells = rows;
     for (size_t r = 0; r < cells.size();) {
         const std::optional<int32_t> id = ReadWholeInt(cells[r][0]);
         if (!id) {
