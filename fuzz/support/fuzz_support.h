@@ -1,0 +1,43 @@
+#pragma once
+// What every fuzz target shares: a scratch folder of the process's own for
+// the files that readers open by name, the check that turns a broken
+// invariant into a crash libFuzzer keeps, and the decoding of the fuzzer's
+// bytes into tables of strings for the row walkers.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+// Starts wxBase once (strings, files, the configuration file class).
+void StartToolkitBase();
+
+// A folder made for this process on first use and removed at its exit.
+const std::string& ScratchFolder();
+// Writes the bytes to the named file in the scratch folder; answers its path.
+std::string WriteScratchFile(const std::string& name, const uint8_t* data, size_t size);
+std::string ScratchPath(const std::string& name);
+std::string ReadWholeFile(const std::string& path);
+
+// Aborts with the message when the invariant does not hold.
+void Check(bool holds, const char* what);
+
+// One fetched result as the database layer delivers it: every row holds
+// exactly `columns` cells, each cut at its first zero byte.
+struct Result {
+    std::vector<std::vector<std::string>> rows;
+    unsigned columns = 0;
+};
+
+// The fuzzer's bytes as a text of results, one after the other, separated
+// by a line holding only "%%". A result's first line is its column count
+// (leading decimal digits; 0 without; at most kMaxColumns), each further
+// line one row of TAB-separated cells, padded with empty cells or cut to
+// the column count. Results that the bytes do not reach are missing, as
+// after a statement that failed.
+constexpr unsigned kMaxColumns = 1024;
+std::vector<Result> DecodeResults(const uint8_t* data, size_t size);
+
+} // namespace fuzz

@@ -1,0 +1,37 @@
+#include "levyscope_fuzz.h"
+
+namespace fuzz {
+namespace {
+
+class SilentProgress : public ProgressReporter {
+public:
+    void Update(int) override {}
+};
+
+} // namespace
+
+std::unique_ptr<ProgressReporter> SilentUi::StartProgress(const wxString&, const wxString&, int)
+{
+    return std::make_unique<SilentProgress>();
+}
+
+void StartLevyscopeModel()
+{
+    StartToolkitBase();
+    static SilentUi ui;
+    SetCurrentUi(&ui);
+}
+
+const ProvinceList& SmallProvinceList()
+{
+    static const ProvinceList* list = [] {
+        auto* made = new ProvinceList;
+        for (int i = 0; i < 8; ++i)
+            made->Add(wxString::Format(wxS("P%d"), i),
+                      Colour(static_cast<uint8_t>(10 * i), static_cast<uint8_t>(20 + i), 30));
+        return made;
+    }();
+    return *list;
+}
+
+} // namespace fuzz
