@@ -3,16 +3,7 @@
 // element factory making toolkit windows (so this target runs under Xvfb).
 // Nothing the script builds is run. After each script every window is
 // destroyed and the registries go with it.
-#include "runcard/elements/data_handler.h"
-#include "runcard/elements/graphic_element_handler.h"
-#include "runcard/elements/windows/wx_element_factory.h"
-#include "runcard/script/action_factory.h"
-#include "runcard/script/action_handler.h"
-#include "runcard/script/condition_factory.h"
-#include "runcard/script/parameter_factory.h"
-#include "runcard/script/trigger_factory.h"
-#include "runcard/script/trigger_handler.h"
-#include "runcard/script/xml_script_parser.h"
+#include "runcard/elements/windows/script_runtime.h"
 #include "runcard_fuzz.h"
 
 #include <cstdio>
@@ -65,48 +56,13 @@ void DestroyTopLevelWindows()
     fuzz::Check(wxTopLevelWindows.empty(), "every window of a script can be destroyed");
 }
 
-// Everything start-up makes before it parses, for one script.
+// What start-up makes before it parses, for one script; the windows the
+// script made go first.
 struct Runner {
-    Runner()
-    {
-        actions.SetDataHandler(&data);
-        actions.SetGraphicElementHandler(&windows);
-        actions.SetErrorInterface(&sink);
-        data.SetErrorInterface(&sink);
-        windows.SetErrorInterface(&sink);
-        triggers.SetActionHandler(&actions);
-        triggers.SetErrorInterface(&sink);
-        actionFactory.SetActionHandler(&actions);
-        actionFactory.SetErrorInterface(&sink);
-        conditionFactory.SetErrorInterface(&sink);
-        elements.SetGraphicElementHandler(&windows);
-        elements.SetTriggerHandler(&triggers);
-        elements.SetErrorInterface(&sink);
-        elements.SetDataHandler(&data);
-        parameterFactory.SetErrorInterface(&sink);
-        parameterFactory.SetDataHandler(&data);
-        triggerFactory.SetErrorInterface(&sink);
-        triggerFactory.SetTriggerHandler(&triggers);
-        parser.SetErrorInterface(&sink);
-        parser.SetElementFactory(&elements);
-        parser.SetActionFactory(&actionFactory);
-        parser.SetTriggerFactory(&triggerFactory);
-        parser.SetParameterFactory(&parameterFactory);
-        parser.SetConditionFactory(&conditionFactory);
-    }
     ~Runner() { DestroyTopLevelWindows(); }
 
     fuzz::SilentSink sink;
-    ActionHandler actions;
-    DataHandler data;
-    GraphicElementHandler windows;
-    TriggerHandler triggers;
-    ActionFactory actionFactory;
-    ConditionFactory conditionFactory;
-    ParameterFactory parameterFactory;
-    TriggerFactory triggerFactory;
-    WxElementFactory elements;
-    XMLScriptParser parser;
+    ScriptRuntime runtime{&sink};
 };
 
 } // namespace
@@ -138,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz::WriteScratchFile("script.xml", data, size);
     Runner runner;
-    runner.parser.Parse(wxString::FromUTF8(path));
+    runner.runtime.parser.Parse(wxString::FromUTF8(path));
     PumpEvents();
     return 0;
 }
