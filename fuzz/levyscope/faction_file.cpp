@@ -26,13 +26,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteScratchFile("factions.fd", data, size);
     FactionTable factions;
-    if (!factions.LoadFromFile(path))
-        return 0;
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::string saved = fuzz::ScratchPath("saved.fd");
-    fuzz::Check(factions.SaveToFile(saved), "a loaded faction table can be saved");
-    fuzz::Check(fuzz::ReadWholeFile(saved) == Canonical(input), "the saved file is the file read");
+    if (fuzz::CheckSavedAsRead(
+            "factions.fd", data, size, [&](const wxString& path) { return factions.LoadFromFile(path); },
+            [&](const wxString& path) { return factions.SaveToFile(path); }, Canonical))
+        fuzz::Check(factions.Entries().size() == data[0], "a loaded file holds as many entries as its count says");
     return 0;
 }

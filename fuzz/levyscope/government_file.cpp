@@ -31,14 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteScratchFile("gov.gd", data, size);
     const FactionTable factions;
     GovernmentList governments(fuzz::SmallProvinceList(), factions);
-    if (!governments.LoadFromFile(path))
+    if (!fuzz::CheckSavedAsRead(
+            "gov.gd", data, size, [&](const wxString& path) { return governments.LoadFromFile(path); },
+            [&](const wxString& path) { return governments.SaveToFile(path); }, Canonical))
         return 0;
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    fuzz::Check(governments.Count() == fuzz::ByteAt(input, 0),
-                "a loaded file holds as many governments as its count says");
+    fuzz::Check(governments.Count() == data[0], "a loaded file holds as many governments as its count says");
     for (size_t g = 0; g < governments.Count(); ++g) {
         const Government& government = governments.At(g);
         const std::vector<uint8_t>& bytes = government.Bytes();
@@ -55,9 +54,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             bytes.size(),
                     "every province byte is homeland, expansion or other, once");
     }
-
-    const std::string saved = fuzz::ScratchPath("saved.gd");
-    fuzz::Check(governments.SaveToFile(saved), "a loaded government list can be saved");
-    fuzz::Check(fuzz::ReadWholeFile(saved) == Canonical(input), "the saved file is the file read");
     return 0;
 }

@@ -27,16 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteScratchFile("province.pd", data, size);
     ProvinceList provinces;
-    if (!provinces.LoadFromFile(path))
-        return 0;
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    fuzz::Check(provinces.Count() == fuzz::ByteAt(input, 0),
-                "a loaded file holds as many provinces as its count says");
-
-    const std::string saved = fuzz::ScratchPath("saved.pd");
-    fuzz::Check(provinces.SaveToFile(saved), "a loaded province list can be saved");
-    fuzz::Check(fuzz::ReadWholeFile(saved) == Canonical(input), "the saved file is the file read");
+    if (fuzz::CheckSavedAsRead(
+            "province.pd", data, size, [&](const wxString& path) { return provinces.LoadFromFile(path); },
+            [&](const wxString& path) { return provinces.SaveToFile(path); }, Canonical))
+        fuzz::Check(provinces.Count() == data[0], "a loaded file holds as many provinces as its count says");
     return 0;
 }

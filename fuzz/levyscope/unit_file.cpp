@@ -36,13 +36,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteScratchFile("unit.ud", data, size);
     UnitCatalog catalog;
-    if (!catalog.LoadFromFile(path))
-        return 0;
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::string saved = fuzz::ScratchPath("saved.ud");
-    fuzz::Check(catalog.SaveToFile(saved), "a loaded unit catalog can be saved");
-    fuzz::Check(fuzz::ReadWholeFile(saved) == Canonical(input), "the saved file is the file read");
+    if (fuzz::CheckSavedAsRead(
+            "unit.ud", data, size, [&](const wxString& path) { return catalog.LoadFromFile(path); },
+            [&](const wxString& path) { return catalog.SaveToFile(path); }, Canonical))
+        fuzz::Check(catalog.Count() == data[0], "a loaded file holds as many lists as its count says");
     return 0;
 }

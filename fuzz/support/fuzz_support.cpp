@@ -86,6 +86,19 @@ void Check(bool holds, const char* what)
     std::abort();
 }
 
+bool CheckSavedAsRead(const std::string& name, const uint8_t* data, size_t size, const FileStep& load,
+                      const FileStep& save,
+                      const std::function<std::string(const std::string&)>& expected)
+{
+    if (!load(wxString::FromUTF8(WriteScratchFile(name, data, size))))
+        return false;
+    const std::string saved = ScratchPath("saved-" + name);
+    Check(save(wxString::FromUTF8(saved)), "what loads can be saved");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    Check(ReadWholeFile(saved) == expected(bytes), "the saved file is the file read");
+    return true;
+}
+
 std::vector<Result> DecodeResults(const uint8_t* data, size_t size)
 {
     std::vector<Result> results;

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+#include <wx/string.h>
 
 namespace fuzz {
 
@@ -23,6 +25,15 @@ std::string ReadWholeFile(const std::string& path);
 
 // Aborts with the message when the invariant does not hold.
 void Check(bool holds, const char* what);
+
+// The round trip of a data file: the fuzzer's bytes, written to the named
+// scratch file, go through `load`; when they load, `save` writes them to
+// another file, which must hold `expected` of the bytes (what the loader
+// read, in the form a save writes it). Answers whether they loaded.
+using FileStep = std::function<bool(const wxString& path)>;
+bool CheckSavedAsRead(const std::string& name, const uint8_t* data, size_t size, const FileStep& load,
+                      const FileStep& save,
+                      const std::function<std::string(const std::string&)>& expected);
 
 // One fetched result as the database layer delivers it: every row holds
 // exactly `columns` cells, each cut at its first zero byte.
