@@ -1,7 +1,7 @@
 // The registry file that "RegistryValue" parameters read: its bytes decoded
 // as the program decodes the file, loaded into the store, and every key its
 // lines name asked for, with and without a value name. A key named by a
-// "[...]" line exists afterwards.
+// "[...]" line (not inside binary data) exists afterwards.
 #include "runcard/script/registry_store.h"
 #include "runcard/script/text.h"
 #include "runcard_fuzz.h"
@@ -24,9 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store.Load(text);
 
     const wxArrayString lines = wxStringTokenize(text, wxS("\n"), wxTOKEN_RET_EMPTY_ALL);
+    // A line of binary data that ends with a backslash goes on over the
+    // next line, whatever that holds.
+    bool continued = false;
     for (wxString line : lines) {
         line.Trim(true).Trim(false);
-        if (line.empty() || line[0] != L'[' || line.Find(wxS("=hex")) != wxNOT_FOUND)
+        const bool data = continued || line.Find(wxS("=hex")) != wxNOT_FOUND;
+        const bool wasContinued = continued;
+        continued = data && line.EndsWith(wxS("\\"));
+        if (wasContinued || line.empty() || line[0] != L'[' || data)
             continue;
         const int close = line.Find(L']', true);
         if (close == wxNOT_FOUND)
