@@ -15,13 +15,18 @@ configure_and_build() {
     fi
 }
 
-# The settings of the memory-safety builds (scripts/test --sanitize,
-# scripts/fuzz): clang, and how the sanitizers report. Suppressions cover
-# the toolkit and system libraries only (see scripts/sanitizer/).
+# The memory-safety build (scripts/test --sanitize, scripts/fuzz): one
+# folder, build-sanitize/, compiled once with clang for both, the libraries
+# with libFuzzer's coverage as well. Suppressions cover the toolkit and the
+# system libraries only (see scripts/sanitizer/). Stricter string checks and
+# stack-use-after-return would double the cost of every test process (the
+# toolkit's start-up runs through them); they stay off.
+SANITIZE_BUILD="$ROOT/build-sanitize"
+SANITIZE_CMAKE_ARGS=(-DSANITIZE=ON -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON)
 use_sanitizer_settings() {
     export CC=clang CXX=clang++
     local supp="$ROOT/scripts/sanitizer"
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:print_suppressions=0"
+    export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:print_suppressions=0"
     export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
