@@ -6,7 +6,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 #include <wx/image.h>
 
@@ -166,46 +169,50 @@ HighlightList MakeList(ListKind kind)
     return list;
 }
 
-void BM_CopyBaseline(benchmark::State& state)
+// A plain copy of the full picture's bytes.
+RatioWork CopyFullPicture()
 {
     const Scene& scene = TheScene();
-    const size_t bytes = size_t(kWidth) * kHeight * 3;
-    std::vector<unsigned char> target(bytes);
-    for (auto _ : state) {
-        std::memcpy(target.data(), scene.full.GetData(), bytes);
-        benchmark::DoNotOptimize(target.data());
+    auto target = std::make_shared<std::vector<unsigned char>>(size_t(kWidth) * kHeight * 3);
+    return [&scene, target](RoundClock&) {
+        std::memcpy(target->data(), scene.full.GetData(), target->size());
+        benchmark::DoNotOptimize(target->data());
         benchmark::ClobberMemory();
-    }
+    };
 }
-BENCHMARK(BM_CopyBaseline);
 
-void BM_Blend(benchmark::State& state, bool zoomedOut, ListKind kind)
+// A blend of the list on the full or the half-size map, against the copy.
+std::function<std::string(RatioSides&)> BlendAgainstCopy(bool zoomedOut, ListKind kind)
 {
-    const Scene& scene = TheScene();
-    MapImage map;
-    map.SetImages(scene.full, scene.data, scene.overlay);
-    map.SetProvinces(&scene.provinces);
-    map.SetTransparency(0.5f);
-    map.SetZoomedOut(zoomedOut);
-    const HighlightList list = MakeList(kind);
-    for (auto _ : state) {
-        wxImage blended = map.BlendProvinces(list);
-        benchmark::DoNotOptimize(blended.GetData());
-        benchmark::ClobberMemory();
-    }
+    return [zoomedOut, kind](RatioSides& sides) {
+        const Scene& scene = TheScene();
+        auto map = std::make_shared<MapImage>();
+        map->SetImages(scene.full, scene.data, scene.overlay);
+        map->SetProvinces(&scene.provinces);
+        map->SetTransparency(0.5f);
+        map->SetZoomedOut(zoomedOut);
+        auto list = std::make_shared<const HighlightList>(MakeList(kind));
+        sides.subject = [map, list](RoundClock&) {
+            wxImage blended = map->BlendProvinces(*list);
+            benchmark::DoNotOptimize(blended.GetData());
+            benchmark::ClobberMemory();
+        };
+        sides.baseline = CopyFullPicture();
+        return std::string();
+    };
 }
-BENCHMARK_CAPTURE(BM_Blend, full_empty, false, ListKind::Empty);
-BENCHMARK_CAPTURE(BM_Blend, full_30, false, ListKind::ThirtyProvinces);
-BENCHMARK_CAPTURE(BM_Blend, full_palette, false, ListKind::CountPalette);
-BENCHMARK_CAPTURE(BM_Blend, half_empty, true, ListKind::Empty);
-BENCHMARK_CAPTURE(BM_Blend, half_30, true, ListKind::ThirtyProvinces);
-BENCHMARK_CAPTURE(BM_Blend, half_palette, true, ListKind::CountPalette);
 
-RATIO_GOAL("map blend full size, empty list vs copy", "BM_Blend/full_empty", "BM_CopyBaseline", 3.0);
-RATIO_GOAL("map blend full size, 30 provinces vs copy", "BM_Blend/full_30", "BM_CopyBaseline", 3.0);
-RATIO_GOAL("map blend full size, count palette vs copy", "BM_Blend/full_palette", "BM_CopyBaseline", 3.0);
-RATIO_GOAL("map blend half size, empty list vs copy", "BM_Blend/half_empty", "BM_CopyBaseline", 3.0);
-RATIO_GOAL("map blend half size, 30 provinces vs copy", "BM_Blend/half_30", "BM_CopyBaseline", 3.0);
-RATIO_GOAL("map blend half size, count palette vs copy", "BM_Blend/half_palette", "BM_CopyBaseline", 3.0);
+INTERLEAVED_RATIO_GOAL("map blend full size, empty list vs copy", 3.0, "BM_Blend/full_empty", "BM_CopyBaseline",
+                       BlendAgainstCopy(false, ListKind::Empty));
+INTERLEAVED_RATIO_GOAL("map blend full size, 30 provinces vs copy", 3.0, "BM_Blend/full_30", "BM_CopyBaseline",
+                       BlendAgainstCopy(false, ListKind::ThirtyProvinces));
+INTERLEAVED_RATIO_GOAL("map blend full size, count palette vs copy", 3.0, "BM_Blend/full_palette",
+                       "BM_CopyBaseline", BlendAgainstCopy(false, ListKind::CountPalette));
+INTERLEAVED_RATIO_GOAL("map blend half size, empty list vs copy", 3.0, "BM_Blend/half_empty", "BM_CopyBaseline",
+                       BlendAgainstCopy(true, ListKind::Empty));
+INTERLEAVED_RATIO_GOAL("map blend half size, 30 provinces vs copy", 3.0, "BM_Blend/half_30", "BM_CopyBaseline",
+                       BlendAgainstCopy(true, ListKind::ThirtyProvinces));
+INTERLEAVED_RATIO_GOAL("map blend half size, count palette vs copy", 3.0, "BM_Blend/half_palette",
+                       "BM_CopyBaseline", BlendAgainstCopy(true, ListKind::CountPalette));
 
 } // namespace

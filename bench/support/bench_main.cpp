@@ -1,8 +1,15 @@
-// Shared benchmark main: runs the registered benchmarks (five repetitions
-// each, interleaved, unless the command line says otherwise), then prints
-// each ratio goal from the medians measured in this run.
+// Shared benchmark main: runs the registered benchmarks, then prints each
+// ratio goal measured in this run. Interleaved goals measure themselves in
+// rounds (ratio_goals.h); the older goals compare the medians of benchmarks
+// run five times each, their repetitions taking turns, unless the command
+// line says otherwise.
+//
+// Besides Google Benchmark's switches: --ratio_rounds=N sets the number of
+// rounds of every interleaved goal (for a quick look; the goals are set for
+// the default).
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -30,7 +37,17 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        // An interleaved goal runs its rounds in one iteration; the fixed
+        // settings that say so would only lengthen its name.
+        std::vector<Run> shown = runs;
+        for (Run& run : shown) {
+            if (run.run_name.function_name.find(" vs ") != std::string::npos) {
+                run.run_name.iterations.clear();
+                run.run_name.repetitions.clear();
+                run.run_name.time_type.clear();
+            }
+        }
+        ConsoleReporter::ReportRuns(shown);
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 anyError = true;
@@ -53,11 +70,25 @@ public:
 
 int main(int argc, char** argv)
 {
-    std::vector<char*> args(argv, argv + argc);
+    std::vector<char*> args;
+    const std::string roundsSwitch = "--ratio_rounds=";
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i > 0 && arg.rfind(roundsSwitch, 0) == 0) {
+            const int rounds = std::atoi(arg.c_str() + roundsSwitch.size());
+            if (rounds < 1) {
+                std::fprintf(stderr, "%s needs a number of rounds above 0.\n", roundsSwitch.c_str());
+                return 1;
+            }
+            SetInterleavedRounds(rounds);
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
     std::string repetitions = "--benchmark_repetitions=5";
     bool hasRepetitions = false;
-    for (int i = 1; i < argc; ++i)
-        hasRepetitions |= std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    for (size_t i = 1; i < args.size(); ++i)
+        hasRepetitions |= std::string(args[i]).rfind("--benchmark_repetitions", 0) == 0;
     if (!hasRepetitions)
         args.push_back(repetitions.data());
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
@@ -65,8 +96,8 @@ int main(int argc, char** argv)
     // Repetitions of different benchmarks take turns, so a benchmark and its
     // baseline see the same load on a shared machine.
     bool hasInterleaving = false;
-    for (int i = 1; i < argc; ++i)
-        hasInterleaving |= std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    for (size_t i = 1; i < args.size(); ++i)
+        hasInterleaving |= std::string(args[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
     std::string interleaving = "--benchmark_enable_random_interleaving=true";
     if (!hasInterleaving)
         args.push_back(interleaving.data());
@@ -83,7 +114,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    int missing = 0;
+    int missing = PrintInterleavedRatioGoals() ? 0 : 1;
     for (const RatioGoal& goal : RatioGoals()) {
         auto measured = reporter.seconds.find(goal.measured);
         auto baseline = reporter.seconds.find(goal.baseline);

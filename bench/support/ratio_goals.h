@@ -1,17 +1,121 @@
 #pragma once
-// Benchmark goals are ratios measured in one run: a benchmark's median time
-// divided by its baseline's median (or, for a scaling goal, the larger size's
-// time divided by the smaller's). Register them next to the benchmarks:
+// Benchmark goals are ratios measured in one run, so that they hold on any
+// machine: a subject's time against a baseline's (or, for a scaling goal, the
+// larger size's time against the smaller's).
 //
-//   RATIO_GOAL("unit file load vs plain read", "BM_LoadUnitFile", "BM_ReadBytes", 3.0);
+// A goal is measured interleaved, so that the load of a shared machine falls
+// on both sides alike and cancels out of the ratio: baseline and subject take
+// turns in rounds (15 by default), each side of a round running its work as
+// many times as it takes to last at least 50 ms, far above the clock's
+// resolution and long enough to span many of the scheduler's time slices.
+// Every round gives one ratio of the two per-call times; the goal's value is
+// the median of those ratios, and the smallest and largest stand beside it.
+// The order inside a round alternates (baseline first, then subject first),
+// so a load that rises or falls during the run does not favour either side.
 //
-// The shared main (bench_main.cpp) runs every benchmark and ends with one line
-// per goal: "ratio <name>: <value> (goal <= <goal>)". A missed goal is shown,
-// not an error; a benchmark that fails to run makes the program exit non-zero.
+// Register a goal next to the code it measures, with a function that runs
+// when the goal is measured (not at start-up) and prepares both sides, or
+// answers why the goal cannot be measured:
+//
+//   INTERLEAVED_RATIO_GOAL("unit file load vs plain read", 3.0, "LoadUnitFile", "ReadBytes",
+//                          [](RatioSides& sides) {
+//                              sides.subject = [](RoundClock&) { LoadIt(); };
+//                              sides.baseline = [](RoundClock&) { ReadIt(); };
+//                              return std::string();
+//                          });
+//
+// Each goal is one Google Benchmark benchmark, named "<subject> vs
+// <baseline>" (so --benchmark_filter selects goals by either side). The
+// shared main (bench_main.cpp) runs them and ends with one line per goal:
+//   ratio <name>: <median> (goal <= <goal>) rounds <smallest>-<largest>  [...]
+// A missed goal is shown, not an error; a goal that cannot be measured makes
+// the program exit non-zero.
+//
+// The older form below, RATIO_GOAL, divides the medians of two separately
+// run Google Benchmark benchmarks; it stays until every goal is interleaved.
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
+// The time of one call of a side's work. The whole call counts, except what
+// lies between Pause and Resume: set-up and clean-up that belong to neither
+// side's goal (making a dialog's records, freeing a loaded table).
+class RoundClock {
+public:
+    void Pause();
+    void Resume();
+    // The goal cannot be measured (the work failed); the rounds stop, and
+    // the program reports the reason and exits non-zero.
+    void Fail(std::string why);
+
+    bool Failed() const { return !failure_.empty(); }
+    const std::string& Failure() const { return failure_; }
+
+    // Used by the measuring loop.
+    void Start();
+    double StopSeconds();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point started_;
+    Clock::duration counted_{};
+    bool running_ = false;
+    std::string failure_;
+};
+
+using RatioWork = std::function<void(RoundClock&)>;
+
+struct RatioSides {
+    RatioWork baseline;
+    RatioWork subject;
+};
+
+struct RatioGoalOptions {
+    int rounds = 15;
+    // Each side of a round repeats its work until it has run this long.
+    double minRoundSeconds = 0.05;
+};
+
+// What the rounds gave: the median, smallest and largest per-round ratio,
+// and the median per-call time of each side.
+struct RatioResult {
+    double median = 0;
+    double smallest = 0;
+    double largest = 0;
+    double subjectSeconds = 0;
+    double baselineSeconds = 0;
+    int rounds = 0;
+    long subjectCalls = 0;   // per round
+    long baselineCalls = 0;  // per round
+};
+
+// Measures the two sides interleaved. Empty answer when it went through;
+// otherwise why not (a side that failed).
+std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& options, RatioResult& result);
+
+// Registers a goal as a benchmark; answers true (for a static initialiser).
+bool AddInterleavedRatioGoal(const std::string& name, double goal, const std::string& subject,
+                             const std::string& baseline, std::function<std::string(RatioSides&)> prepare,
+                             RatioGoalOptions options = {});
+
+// One line per measured goal, in the order of registration; false when a
+// goal's ratio could not be formed.
+bool PrintInterleavedRatioGoals();
+
+// Changes the number of rounds of every goal (a command-line switch of the
+// shared main, for quick looks).
+void SetInterleavedRounds(int rounds);
+
+#define RATIO_GOAL_CONCAT2(a, b) a##b
+#define RATIO_GOAL_CONCAT(a, b) RATIO_GOAL_CONCAT2(a, b)
+#define INTERLEAVED_RATIO_GOAL(name, goal, subject, baseline, ...)                                   \
+    static const bool RATIO_GOAL_CONCAT(interleaved_goal_, __LINE__) = AddInterleavedRatioGoal( \
+        name, goal, subject, baseline, __VA_ARGS__)
+
+// The older form: a benchmark's median time divided by its baseline's median
+// (or, for a scaling goal, the larger size's time divided by the smaller's).
 struct RatioGoal {
     std::string name;
     std::string measured;  // full benchmark name, e.g. "BM_Blend/30"
@@ -28,8 +132,6 @@ struct RatioGoalRegistrar {
     }
 };
 
-#define RATIO_GOAL_CONCAT2(a, b) a##b
-#define RATIO_GOAL_CONCAT(a, b) RATIO_GOAL_CONCAT2(a, b)
 #define RATIO_GOAL(name, measured, baseline, goal)                                        \
     static RatioGoalRegistrar RATIO_GOAL_CONCAT(ratio_goal_, __LINE__)(name, measured, \
                                                                        baseline, goal)

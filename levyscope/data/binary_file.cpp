@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -23,9 +25,12 @@ bool BinaryReader::Open(const wxString& path)
     open_ = false;
     bytes_.reset();
     position_ = 0;
+    error_ = 0;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        error_ = errno;
         return false;
+    }
     // A regular file is read straight into a buffer of its size; whatever
     // else there is (a pipe, a file that grew meanwhile) comes in chunks.
     std::string bytes;
@@ -48,6 +53,8 @@ bool BinaryReader::Open(const wxString& path)
             continue;
         if (n <= 0) {
             ok = n == 0;
+            if (!ok)
+                error_ = errno;
             break;
         }
         used += static_cast<size_t>(n);
@@ -248,4 +255,17 @@ bool WriteFileAtomically(const wxString& path, const std::string& bytes)
         return false;
     writer.Write(bytes.data(), bytes.size());
     return writer.Commit();
+}
+
+bool ReportUnusableFile(const wxString& path, const wxString& contentsProblem)
+{
+    BinaryReader reader;
+    const wxString why = reader.Open(path) ? contentsProblem : wxSysErrorMsgStr(reader.Error());
+    // The full path, so that a program started in the wrong folder says so.
+    const wxString line =
+        wxS("levyscope: cannot read ") + wxFileName(path).GetAbsolutePath() + wxS(": ") + why + wxS("\n");
+    const wxScopedCharBuffer bytes = line.utf8_str();
+    std::fwrite(bytes.data(), 1, bytes.length(), stderr);
+    std::fflush(stderr);
+    return false;
 }

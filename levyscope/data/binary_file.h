@@ -17,8 +17,10 @@
 
 class BinaryReader {
 public:
-    // Reads the whole file; false when it cannot be opened or read.
+    // Reads the whole file; false when it cannot be opened or read, with
+    // the system's error number in Error().
     bool Open(const wxString& path);
+    int Error() const { return error_; }
     // Reads from bytes already in memory.
     void OpenBytes(std::string bytes);
     bool IsOpen() const { return open_; }
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<std::string> bytes_;
     size_t position_ = 0;
     bool open_ = false;
+    int error_ = 0;
 };
 
 class AtomicFileWriter {
@@ -87,3 +90,9 @@ private:
 
 // Convenience for whole contents prepared in memory.
 bool WriteFileAtomically(const wxString& path, const std::string& bytes);
+
+// Says on standard error which file the program could not use and why: the
+// system's reason when the file cannot be read, else the given description
+// of what is wrong with its contents. Answers false, for a loader that gives
+// up there.
+bool ReportUnusableFile(const wxString& path, const wxString& contentsProblem);

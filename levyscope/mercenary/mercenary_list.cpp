@@ -31,6 +31,17 @@ bool MercenaryList::Select(const wxString& name)
     return selected_ != nullptr;
 }
 
+bool MercenaryList::SelectMercenary(const Mercenary* mercenary)
+{
+    for (const auto& listed : mercenaries_) {
+        if (listed.get() == mercenary) {
+            selected_ = listed.get();
+            return true;
+        }
+    }
+    return false;
+}
+
 Mercenary* MercenaryList::Find(const wxString& name) const
 {
     for (const auto& mercenary : mercenaries_) {

@@ -33,6 +33,9 @@ public:
     void SetUnitNames(const UnitNameList& unitNames) { unitNames_ = &unitNames; }
 
     bool Select(const wxString& name);
+    // Makes the given mercenary the selected one; false, the selection kept,
+    // when it is not listed here.
+    bool SelectMercenary(const Mercenary* mercenary);
     Mercenary* Find(const wxString& name) const;
     bool SelectedName(wxString& name) const;
     Mercenary* Selected() const { return selected_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "levyscope/mercenary/entry_clipboard.h"
+
 namespace {
 
 // One counter for the whole program. Unsigned, so that even an absurd number
@@ -102,6 +104,8 @@ void PoolEntry::Detach()
 
 Mercenary::~Mercenary()
 {
+    // Copies kept for pasting must not outlive what they point at.
+    EntryClipboard::Instance().RemoveCopiesOf(this);
     while (!entries_.empty()) {
         PoolEntry* entry = entries_.front();
         entry->Detach();
@@ -218,6 +222,7 @@ RegionList Mercenary::Regions() const
 
 Pool::~Pool()
 {
+    EntryClipboard::Instance().RemoveCopiesOf(this);
     while (!entries_.empty()) {
         PoolEntry* entry = entries_.front();
         entry->Detach();

@@ -8,7 +8,8 @@
 // Ownership: a mercenary owns its entries; a pool only lists them. An entry is
 // always detached from both lists before it is destroyed, whichever side
 // removes it, so copies kept for pasting (made with the copy constructor and
-// listed nowhere) can be dropped at any time.
+// listed nowhere) can be dropped at any time. A destroyed pool or mercenary
+// takes the copies in EntryClipboard that point at it along.
 //
 // Entry lists are plain vectors of pointers and are handed out directly: the
 // game-file writer walks a pool's list, and the editor grid sorts the shown

@@ -215,11 +215,29 @@ std::optional<int32_t> ReadWholeInt(std::string_view cell)
 
 float ReadLeadingFloat(std::string_view cell)
 {
+    return ClampToFloat(ReadLeadingDouble(cell));
+}
+
+double ReadLeadingDouble(std::string_view cell)
+{
     const std::string text = CommasAsPoints(cell);
     const size_t length = DecimalPrefix(text);
     if (length == 0)
-        return 0.0f;
-    return ClampToFloat(DecimalValue(std::string_view(text).substr(0, length)));
+        return 0.0;
+    const double value = DecimalValue(std::string_view(text).substr(0, length));
+    if (value > DBL_MAX)
+        return DBL_MAX;
+    if (value < -DBL_MAX)
+        return -DBL_MAX;
+    return value;
+}
+
+std::string FormatGeneral(double value)
+{
+    // to_chars in general format with a precision is "%g" without the locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string(buffer, result.ptr);
 }
 
 std::optional<float> ReadWholeFloat(std::string_view cell)

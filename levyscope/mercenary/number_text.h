@@ -43,3 +43,11 @@ float ReadLeadingFloat(std::string_view cell);
 
 // The value when the whole cell is one decimal number within the float range.
 std::optional<float> ReadWholeFloat(std::string_view cell);
+
+// ReadLeadingFloat in double precision, clamped to the double range (a
+// number beyond it gives the largest double of its sign).
+double ReadLeadingDouble(std::string_view cell);
+
+// printf's "%g" (six significant digits, the shorter of fixed and
+// exponential notation, no trailing zeros) of a value widened to double.
+std::string FormatGeneral(double value);

@@ -22,7 +22,7 @@ Pool* PoolList::AppendPool(const wxString& name)
 
 bool PoolList::Add(const wxString& name)
 {
-    if (Find(name))
+    if (Find(name) || !NameProblem(name).empty())
         return false;
     AppendPool(name);
     return true;
@@ -46,6 +46,17 @@ bool PoolList::Select(const wxString& name)
     return true;
 }
 
+bool PoolList::SelectPool(const Pool* pool)
+{
+    for (const auto& listed : pools_) {
+        if (listed.get() == pool) {
+            selected_ = listed.get();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PoolList::SelectedPoolName(wxString& name) const
 {
     if (!selected_)
@@ -65,7 +76,7 @@ wxArrayString PoolList::Names() const
 
 bool PoolList::RenameSelected(const wxString& name)
 {
-    if (!selected_ || Find(name))
+    if (!selected_ || Find(name) || !NameProblem(name, selected_).empty())
         return false;
     selected_->SetName(name);
     return true;

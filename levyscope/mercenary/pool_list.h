@@ -34,8 +34,9 @@ public:
 
     void SetUnitNames(const UnitNameList& unitNames) { unitNames_ = &unitNames; }
 
-    // Appends a new empty pool; false when the name is taken. The selection
-    // does not change.
+    // Appends a new empty pool; false when table `Pools` could not hold the
+    // name as a column next to the other pools' (NameProblem), an exact
+    // match of a listed name included. The selection does not change.
     bool Add(const wxString& name);
     bool Select(const wxString& name);
     Pool* Find(const wxString& name) const;
@@ -43,9 +44,20 @@ public:
     Pool* Selected() const { return selected_; }
     // In list order: the order of the pool columns of both tables.
     wxArrayString Names() const;
-    // False without a selection or when any pool (the selected one included)
-    // already has the name.
+    // False without a selection, when any pool (the selected one included)
+    // already has exactly that name, or when table `Pools` could not hold the
+    // name as a column next to the other pools' (NameProblem).
     bool RenameSelected(const wxString& name);
+    // Why table `Pools` could not hold this name as a column next to the
+    // names of the listed pools other than `renamed`: the rule of
+    // PoolColumnProblem for one name (not empty, at most 64 bytes,
+    // single-byte text, no zero byte or trailing blank, none of the fixed
+    // columns, no other pool's name without regard to case). Empty text when
+    // it could.
+    wxString NameProblem(const wxString& name, const Pool* renamed = nullptr) const;
+    // Makes the given pool the selected one; false, the selection kept, when
+    // it is not listed here.
+    bool SelectPool(const Pool* pool);
     bool DeleteSelected();
 
     // The map's clicks in the pool and mercenary views.

@@ -2,6 +2,7 @@
 // and in list order, holding the names of the pool's provinces from the top
 // down; the table has as many rows as the largest pool has regions.
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,24 +20,64 @@ constexpr size_t kIdentifierBytes = 64; // the server's limit for a column name
 
 } // namespace
 
+namespace {
+
+// The fixed columns of table `mercenaries`, as the server compares column
+// names: without regard to case.
+const wxString kFixedColumns[] = {wxS("edu"), wxS("mercenary"), wxS("data")};
+
+// Why one name cannot be a pool column on its own (the name rules without
+// the comparison with the other pools), or empty text.
+wxString PoolNameProblem(const wxString& name)
+{
+    const std::string bytes = TextToBytes(name);
+    if (bytes.empty())
+        return wxS("A pool has no name.");
+    if (BytesToText(bytes) != name)
+        return wxS("The pool name \"") + name + wxS("\" holds characters the tables cannot store.");
+    if (bytes.size() > kIdentifierBytes)
+        return wxS("The pool name \"") + name + wxS("\" is longer than 64 characters.");
+    if (bytes.find('\0') != std::string::npos || bytes.back() == ' ')
+        return wxS("The pool name \"") + name + wxS("\" cannot be a column name.");
+    return wxString();
+}
+
+wxString UsedTwice(const wxString& name)
+{
+    return wxS("The pool name \"") + name + wxS("\" is used twice (letter case does not count).");
+}
+
+} // namespace
+
 wxString PoolColumnProblem(const PoolList& pools)
 {
-    // The server compares column names without regard to case, so these
-    // three cannot be pool columns of `mercenaries` either.
-    std::unordered_set<wxString> taken = {wxS("edu"), wxS("mercenary"), wxS("data")};
+    // The server compares column names without regard to case, so the three
+    // fixed columns cannot be pool columns of `mercenaries` either.
+    std::unordered_set<wxString> taken(std::begin(kFixedColumns), std::end(kFixedColumns));
     for (const auto& pool : pools.Pools()) {
         const wxString name = pool->Name();
-        const std::string bytes = TextToBytes(name);
-        if (bytes.empty())
-            return wxS("A pool has no name.");
-        if (BytesToText(bytes) != name)
-            return wxS("The pool name \"") + name + wxS("\" holds characters the tables cannot store.");
-        if (bytes.size() > kIdentifierBytes)
-            return wxS("The pool name \"") + name + wxS("\" is longer than 64 characters.");
-        if (bytes.find('\0') != std::string::npos || bytes.back() == ' ')
-            return wxS("The pool name \"") + name + wxS("\" cannot be a column name.");
+        const wxString problem = PoolNameProblem(name);
+        if (!problem.empty())
+            return problem;
         if (!taken.insert(name.Lower()).second)
-            return wxS("The pool name \"") + name + wxS("\" is used twice (letter case does not count).");
+            return UsedTwice(name);
+    }
+    return wxString();
+}
+
+wxString PoolList::NameProblem(const wxString& name, const Pool* renamed) const
+{
+    const wxString problem = PoolNameProblem(name);
+    if (!problem.empty())
+        return problem;
+    const wxString lower = name.Lower();
+    for (const wxString& fixed : kFixedColumns) {
+        if (lower == fixed)
+            return UsedTwice(name);
+    }
+    for (const auto& pool : pools_) {
+        if (pool.get() != renamed && pool->Name().Lower() == lower)
+            return UsedTwice(name);
     }
     return wxString();
 }

@@ -2,6 +2,8 @@
 
 #include <wx/dcclient.h>
 
+#include "levyscope/ui/middle_drag.h"
+
 wxBEGIN_EVENT_TABLE(ImagePanel, wxScrolledWindow)
     EVT_PAINT(ImagePanel::OnPaint)
     EVT_MOTION(ImagePanel::OnMotion)
@@ -46,16 +48,8 @@ void ImagePanel::OnPaint(wxPaintEvent&)
 
 void ImagePanel::OnMotion(wxMouseEvent& event)
 {
-    const int x = event.GetX();
-    const int y = event.GetY();
-    if (event.MiddleIsDown()) {
-        int unitsX = 0;
-        int unitsY = 0;
-        GetViewStart(&unitsX, &unitsY);
-        // C++ division truncates toward zero, so small moves either way
-        // leave the picture where it is.
-        Scroll(unitsX + (x - lastX_) / 2, unitsY + (y - lastY_) / 2);
-    }
-    lastX_ = x;
-    lastY_ = y;
+    const wxPoint position = event.GetPosition();
+    if (event.MiddleIsDown())
+        PanByMouseTravel(*this, lastMotion_, position);
+    lastMotion_ = position;
 }

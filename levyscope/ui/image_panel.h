@@ -29,8 +29,7 @@ private:
 
     wxBitmap bitmap_;
     // Where the mouse was at the last motion event, in window coordinates.
-    int lastX_ = 0;
-    int lastY_ = 0;
+    wxPoint lastMotion_{0, 0};
 
     wxDECLARE_EVENT_TABLE();
 };

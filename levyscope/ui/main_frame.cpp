@@ -19,6 +19,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "levyscope/data/binary_file.h"
 #include "levyscope/data/byte_order.h"
 #include "levyscope/data/faction_table.h"
 #include "levyscope/data/government.h"
@@ -54,18 +55,22 @@ protected:
     }
 };
 
+// Why a file that opens could still not be loaded.
+const wxString kDamagedDataFile = wxS("its data are cut short or damaged");
+const wxString kNotAPicture = wxS("it is not a PNG picture that can be read");
+
 } // namespace
 
 wxBEGIN_EVENT_TABLE(LevyscopeFrame, wxFrame)
     EVT_COMBOBOX(LevyscopeFrame::ID_MERCENARIES_COMBO, LevyscopeFrame::OnMercenarySelected)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_MERCENARY_CHOSEN, LevyscopeFrame::OnMercenarySelected)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_OPEN_MERCENARY, LevyscopeFrame::OnMercenarySelected)
+    EVT_COMBOBOX(EDITOR_MERCENARY_CHOSEN, LevyscopeFrame::OnMercenarySelected)
+    EVT_COMBOBOX(EDITOR_OPEN_MERCENARY, LevyscopeFrame::OnMercenarySelected)
     EVT_COMBOBOX(LevyscopeFrame::ID_POOLS_COMBO, LevyscopeFrame::OnPoolSelected)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_POOL_CHOSEN, LevyscopeFrame::OnPoolSelected)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_OPEN_POOL, LevyscopeFrame::OnPoolSelected)
+    EVT_COMBOBOX(EDITOR_POOL_CHOSEN, LevyscopeFrame::OnPoolSelected)
+    EVT_COMBOBOX(EDITOR_OPEN_POOL, LevyscopeFrame::OnPoolSelected)
     EVT_COMBOBOX(kMapPoolChosenId, LevyscopeFrame::OnPoolSelected)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_POOL_VALUES_CHANGED, LevyscopeFrame::OnEditorValuesChanged)
-    EVT_COMBOBOX(LevyscopeFrame::EDITOR_MERCENARY_VALUES_CHANGED, LevyscopeFrame::OnEditorValuesChanged)
+    EVT_COMBOBOX(EDITOR_POOL_VALUES_CHANGED, LevyscopeFrame::OnEditorValuesChanged)
+    EVT_COMBOBOX(EDITOR_MERCENARY_VALUES_CHANGED, LevyscopeFrame::OnEditorValuesChanged)
     EVT_CLOSE(LevyscopeFrame::OnClose)
     EVT_KEY_UP(LevyscopeFrame::OnKeyUp)
     EVT_SIZE(LevyscopeFrame::OnSize)
@@ -333,13 +338,13 @@ void LevyscopeFrame::CreateMercenaryControls()
 
 bool LevyscopeFrame::LoadStores(wxProgressDialog& progress)
 {
-    // Local mode stops at the first file that cannot be read; in database
-    // mode a store that failed stays empty or partial and loading goes on,
-    // and the flags keep that for the dump.
+    // Local mode stops at the first file that cannot be read, saying which
+    // on standard error; in database mode a store that failed stays empty or
+    // partial and loading goes on, and the flags keep that for the dump.
     factionTable_ = std::make_unique<FactionTable>();
     if (localFiles_) {
         if (!factionTable_->LoadFromFile(wxS("Data/factions.fd")))
-            return false;
+            return ReportUnusableFile(wxS("Data/factions.fd"), kDamagedDataFile);
         factionsLoaded_ = true;
     } else {
         factionsLoaded_ = factionTable_->LoadFromDatabase();
@@ -349,7 +354,7 @@ bool LevyscopeFrame::LoadStores(wxProgressDialog& progress)
     provinceList_ = std::make_unique<ProvinceList>();
     if (localFiles_) {
         if (!provinceList_->LoadFromFile(wxS("Data/province.pd")))
-            return false;
+            return ReportUnusableFile(wxS("Data/province.pd"), kDamagedDataFile);
         provincesLoaded_ = true;
     } else {
         provincesLoaded_ = provinceList_->LoadFromDatabase();
@@ -359,7 +364,7 @@ bool LevyscopeFrame::LoadStores(wxProgressDialog& progress)
     governmentList_ = std::make_unique<GovernmentList>(*provinceList_, *factionTable_);
     if (localFiles_) {
         if (!governmentList_->LoadFromFile(wxS("Data/gov.gd")))
-            return false;
+            return ReportUnusableFile(wxS("Data/gov.gd"), kDamagedDataFile);
         governmentsLoaded_ = true;
     } else {
         governmentsLoaded_ = governmentList_->LoadFromDatabase();
@@ -369,7 +374,7 @@ bool LevyscopeFrame::LoadStores(wxProgressDialog& progress)
     unitCatalog_ = std::make_unique<UnitCatalog>();
     if (localFiles_) {
         if (!unitCatalog_->LoadFromFile(wxS("Data/unit.ud")))
-            return false;
+            return ReportUnusableFile(wxS("Data/unit.ud"), kDamagedDataFile);
         unitsLoaded_ = true;
     } else {
         // One empty list per faction; each table is read on first use.
@@ -398,13 +403,15 @@ bool LevyscopeFrame::LoadMaps()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 
-    // A missing or unreadable picture is reported by the toolkit's log,
-    // which names the file.
+    // A missing or unreadable picture goes to the toolkit's log, which names
+    // the file, and to standard error: the log's window never comes up when
+    // start-up ends here.
     wxImage shownMap;
     wxImage dataMap;
-    if (!shownMap.LoadFile(wxS("showmap.png"), wxBITMAP_TYPE_PNG) ||
-        !dataMap.LoadFile(wxS("datamap.png"), wxBITMAP_TYPE_PNG))
-        return false;
+    if (!shownMap.LoadFile(wxS("showmap.png"), wxBITMAP_TYPE_PNG))
+        return ReportUnusableFile(wxS("showmap.png"), kNotAPicture);
+    if (!dataMap.LoadFile(wxS("datamap.png"), wxBITMAP_TYPE_PNG))
+        return ReportUnusableFile(wxS("datamap.png"), kNotAPicture);
     wxImage overlay;
     {
         // The text overlay is optional: no overlay, no message.

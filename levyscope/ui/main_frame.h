@@ -18,6 +18,7 @@
 #include <wx/frame.h>
 
 #include "levyscope/data/map_view.h"
+#include "levyscope/ui/editor_events.h"
 #include "levyscope/ui/map_host.h"
 #include "levyscope/ui/unit_details_dialog.h"
 
@@ -104,17 +105,6 @@ public:
         ID_ABOUT = 1024,
     };
 
-    // Command ids that the mercenary editor windows send (the map's own are
-    // in map_host.h).
-    enum {
-        EDITOR_POOL_CHOSEN = 0,
-        EDITOR_MERCENARY_CHOSEN = 1,
-        EDITOR_OPEN_POOL = 2,
-        EDITOR_OPEN_MERCENARY = 3,
-        EDITOR_MERCENARY_VALUES_CHANGED = 4,
-        EDITOR_POOL_VALUES_CHANGED = 5,
-    };
-
     // The size set while building, and the smallest the frame may become.
     static constexpr int kWidth = 918;
     static constexpr int kHeight = 569;
@@ -127,8 +117,9 @@ public:
 
     // Builds the window and loads every store behind a progress dialog,
     // from the local data files or from the database. False when a local
-    // data file or "showmap.png"/"datamap.png" cannot be read; the progress
-    // dialog is closed by then and start-up destroys the frame.
+    // data file or "showmap.png"/"datamap.png" cannot be read (standard
+    // error names it); the progress dialog is closed by then and start-up
+    // destroys the frame.
     bool CreateControlsAndLoad();
     // Read-only: exporting to the database is not allowed.
     void SetReadOnly(bool readOnly);
@@ -137,7 +128,8 @@ public:
     // negative one counts as 0).
     void SetHighlight(int red, int green, int blue, double transparency);
     // The dump: every faction's units loaded, then the four local data files
-    // written, skipping (with that file's message) a store that did not load.
+    // written, skipping (with that file's message) a store that did not load,
+    // and the unit and government files as well when the provinces did not.
     void SaveAllData();
 
     // Selections and views (main_frame_views.cpp).

@@ -151,8 +151,14 @@ void LevyscopeFrame::OnKeyUp(wxKeyEvent& event)
 
 void LevyscopeFrame::SaveAllData()
 {
-    unitCatalog_->LoadAllFactions();
-    bool allUnits = unitsLoaded_;
+    // The unit and government files hold per-province values by index into
+    // the province file written beside them. Without the provinces they
+    // would be built against an empty list and no longer match the old
+    // province file that stays, so they are not written either (and the
+    // unit tables, whose province columns could not be matched, not read).
+    if (provincesLoaded_)
+        unitCatalog_->LoadAllFactions();
+    bool allUnits = unitsLoaded_ && provincesLoaded_;
     for (size_t i = 0; i < unitCatalog_->Count(); ++i)
         allUnits = allUnits && unitCatalog_->List(i).IsLoaded();
 
@@ -171,7 +177,8 @@ void LevyscopeFrame::SaveAllData()
     const DumpFile files[] = {
         {allUnits, [this] { return unitCatalog_->SaveToFile(wxS("Data/unit.ud")); },
          wxS("Couldnt save file unit.ud")},
-        {governmentsLoaded_, [this] { return governmentList_->SaveToFile(wxS("Data/gov.gd")); },
+        {governmentsLoaded_ && provincesLoaded_,
+         [this] { return governmentList_->SaveToFile(wxS("Data/gov.gd")); },
          wxS("Couldnt save file gov.gd")},
         {factionsLoaded_, [this] { return factionTable_->SaveToFile(wxS("Data/factions.fd")); },
          wxS("Couldnt save file factions.fd")},

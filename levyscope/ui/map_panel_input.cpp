@@ -1,6 +1,5 @@
 // The map's mouse and key handling: picking on clicks, panning with the
 // middle button, and handing keys to the main window's shortcuts.
-#include <algorithm>
 #include <wx/event.h>
 
 #include "levyscope/data/unit_catalog.h"
@@ -8,6 +7,7 @@
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/ui/map_host.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/middle_drag.h"
 
 wxPoint MapPanel::PicturePoint(const wxMouseEvent& event) const
 {
@@ -82,15 +82,8 @@ void MapPanel::ToggleUnitProvince(int province)
 void MapPanel::OnMotion(wxMouseEvent& event)
 {
     const wxPoint position = event.GetPosition();
-    if (event.MiddleIsDown()) {
-        // Half a 10-pixel unit per pixel of travel, truncated toward zero per
-        // event, so a slow drag of single pixels does not move the view.
-        int unitsX = 0, unitsY = 0;
-        GetViewStart(&unitsX, &unitsY);
-        // Scroll() reads -1 as "leave as is": never hand it a negative.
-        Scroll(std::max(0, unitsX + (position.x - lastMotion_.x) / 2),
-               std::max(0, unitsY + (position.y - lastMotion_.y) / 2));
-    }
+    if (event.MiddleIsDown())
+        PanByMouseTravel(*this, lastMotion_, position);
     lastMotion_ = position;
 }
 

@@ -70,7 +70,9 @@ void UnitDetailsDialog::SetOwner(UnitDetailsOwner* owner, UnitCatalog* catalog)
 
 void UnitDetailsDialog::ShowDialog()
 {
-    if (unitCombo_->IsListEmpty() && catalog_) {
+    // The columns mark the first show: the unit box cannot, since a unit
+    // added in the main window before then already put its name there.
+    if (factionList_->GetColumnCount() == 0 && catalog_) {
         factionList_->DeleteAllItems();
         factionList_->DeleteAllColumns();
         unitCombo_->Clear();

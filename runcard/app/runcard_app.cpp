@@ -1,6 +1,5 @@
 #include "runcard/app/runcard_app.h"
 
-#include "runcard/app/standard_error_log.h"
 #include "runcard/app/start_up.h"
 #include "runcard/app/wx_error_interface.h"
 #include "runcard/app/wx_message_box.h"
@@ -31,7 +30,7 @@ bool RuncardApp::OnInit()
 {
     // Pictures named by a script may be in any format the toolkit reads.
     wxInitAllImageHandlers();
-    delete wxLog::SetActiveTarget(new StandardErrorLog);
+    runcard::InstallProgramLog();
     m_logWindow = nullptr;
     m_scriptFile = wxS("script.xml");
 
@@ -63,8 +62,12 @@ bool RuncardApp::OnInit()
     m_commandLine.Parse(true);
     runcard::ApplyScriptEntries(m_commandLine, entries, m_runtime->data, m_runtime->actions);
 
-    if (!hasMainFrame)
+    if (!hasMainFrame) {
+        // Otherwise a script that cannot be read would end the program
+        // without a word to a user who started it from the desktop.
+        runcard::ShowWaitingReports();
         return false;
+    }
     return ShowMainFrame();
 }
 

@@ -2,7 +2,8 @@
 // The Runcard application: reads the command line, builds the script's
 // windows and behaviour, fires the start trigger, applies the command-line
 // values and switched actions and shows the window of the element
-// "MainFrame". Without such a window the program ends at once, silently.
+// "MainFrame". Without such a window the program ends at once, once the
+// reports of start-up have been shown.
 // After start-up everything runs in the toolkit's event handlers; the
 // program ends when its last shown frame has closed.
 

@@ -1,10 +1,9 @@
 #pragma once
-// The log target of the running program: each message as one line on
-// standard error, as it was logged (no time stamp, no level word). The
-// toolkit's own GUI log would gather the reports and show them in modal
-// message boxes; a script's problems belong where a terminal user, or a
-// program that started Runcard, reads them. With "debug" the "Error Log"
-// window shows them too and passes them on here.
+// A log target that writes each message as one line on standard error, as
+// it was logged (no time stamp, no level word), so that a terminal user, or
+// a program that started Runcard, reads a script's problems there too. The
+// running program chains it in front of the toolkit's own target, which
+// shows them to the user (runcard::InstallProgramLog).
 
 #include <wx/log.h>
 

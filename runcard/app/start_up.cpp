@@ -1,5 +1,6 @@
 #include "runcard/app/start_up.h"
 
+#include "runcard/app/standard_error_log.h"
 #include "runcard/elements/data_handler.h"
 #include "runcard/elements/data_interface.h"
 #include "runcard/script/action_handler.h"
@@ -9,6 +10,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/msgout.h>
+#include <wx/utils.h>
 
 namespace runcard {
 
@@ -22,6 +24,24 @@ wxString VersionText()
 void ShowVersionBox()
 {
     wxMessageBox(VersionText(), wxS("Runcard"), wxOK | wxCENTRE, nullptr);
+}
+
+void InstallProgramLog()
+{
+    wxString where;
+    if (wxGetEnv(wxS("RUNCARD_LOG"), &where) && where == wxS("stderr")) {
+        delete wxLog::SetActiveTarget(new StandardErrorLog);
+        return;
+    }
+    // Chained in front of the toolkit's own target (made now when it does
+    // not exist yet), which gets every message as well; the chain becomes
+    // the active target.
+    new wxLogChain(new StandardErrorLog);
+}
+
+void ShowWaitingReports()
+{
+    wxLog::FlushActive();
 }
 
 wxLogWindow* CreateErrorLogWindow()

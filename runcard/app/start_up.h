@@ -33,6 +33,17 @@ wxString VersionText();
 // centred, without a parent window.
 void ShowVersionBox();
 
+// The running program's log target. Reports go to the toolkit's own target
+// for a program with windows, which shows them to the user (in a message
+// box, once the program is idle), and to standard error, one line each.
+// With the environment variable RUNCARD_LOG set to "stderr" they go to
+// standard error alone: for runs nobody watches, such as a script driven
+// from another program.
+void InstallProgramLog();
+// Shows the reports still waiting, before a start-up that ends without a
+// window takes the log target down with them.
+void ShowWaitingReports();
+
 // The "Error Log" window, shown at once, without a parent; every message
 // also goes on to the log target that was active before. It becomes the
 // active log target (the toolkit deletes it at exit).

@@ -34,7 +34,7 @@ bool AppendDataRecord(const wxString& id, const wxArrayString& values, const wxS
     auto appendText = [out](const wxString& text) {
         const size_t lengthAt = out->size();
         out->append(2, '\0');
-        AppendTextBytes(text, out);
+        AppendLatin1OrUtf8(text, out);
         const size_t length = out->size() - lengthAt - 2;
         if (length > kMaxDataText)
             return false;
@@ -77,7 +77,7 @@ bool ReadDataRecord(FileReader& in, DataRecord* record)
     size_t idEnd = 0;
     while (idEnd < idLength && id[idEnd] != '\0')
         ++idEnd;
-    record->id = BytesToText(id, idEnd);
+    record->id = Utf8OrLatin1ToText(id, idEnd);
     in.Consume(idLength);
 
     uint64_t consumed = 6 + static_cast<uint64_t>(idLength);
@@ -88,7 +88,7 @@ bool ReadDataRecord(FileReader& in, DataRecord* record)
         in.Consume(2);
         if (!in.Fill(n))
             return false;
-        wxString text = BytesToText(in.Data(), n);
+        wxString text = Utf8OrLatin1ToText(in.Data(), n);
         in.Consume(n);
         consumed += 2 + n;
         if (consumed < length) {

@@ -1,8 +1,11 @@
 #pragma once
 // The element data file: the values of data elements, one record per
 // element, back to back, with no header and no terminator. Numbers are
-// unsigned little-endian; texts are single-byte text (runcard::TextToBytes)
-// without a terminating zero.
+// unsigned little-endian; texts have no terminating zero and are one byte
+// per character where every character fits in one, else UTF-8, and are read
+// as UTF-8 where they are valid UTF-8 with a character beyond ASCII, else as
+// one character per byte (runcard::AppendLatin1OrUtf8, Utf8OrLatin1ToText).
+// Lengths count bytes.
 //
 //   4 bytes  record length, these four bytes included
 //   2 bytes  ID length L, then the L bytes of the ID

@@ -43,11 +43,12 @@ size_t ReadQuoted(const wxString& line, size_t pos, wxString* text)
     return wxString::npos;
 }
 
-bool ParseDword(const wxString& digits, wxString* decimal)
+// The value of one to maxDigits hex digits, nothing else around them.
+bool ParseHex(const wxString& digits, size_t maxDigits, unsigned long* value)
 {
-    if (digits.empty() || digits.length() > 8)
+    if (digits.empty() || digits.length() > maxDigits)
         return false;
-    unsigned long value = 0;
+    *value = 0;
     for (wxString::const_iterator it = digits.begin(); it != digits.end(); ++it) {
         const wxUniChar::value_type c = (*it).GetValue();
         int digit;
@@ -59,10 +60,74 @@ bool ParseDword(const wxString& digits, wxString* decimal)
             digit = static_cast<int>(c - L'A' + 10);
         else
             return false;
-        value = value * 16 + static_cast<unsigned long>(digit);
+        *value = *value * 16 + static_cast<unsigned long>(digit);
     }
+    return true;
+}
+
+bool ParseDword(const wxString& digits, wxString* decimal)
+{
+    unsigned long value = 0;
+    if (!ParseHex(digits, 8, &value))
+        return false;
     *decimal = wxString::Format(wxS("%lu"), value);
     return true;
+}
+
+// The bytes of binary data as an export writes them: two hex digits each,
+// separated by commas (continued lines already joined); false on anything
+// else.
+bool ParseHexBytes(const wxString& list, std::string* bytes)
+{
+    bytes->clear();
+    if (list.empty())
+        return true;
+    wxArrayString items = wxStringTokenize(list, wxS(","), wxTOKEN_RET_EMPTY_ALL);
+    for (wxString& item : items) {
+        item.Trim(true).Trim(false);
+        unsigned long value = 0;
+        if (!ParseHex(item, 2, &value))
+            return false;
+        bytes->push_back(static_cast<char>(value));
+    }
+    return true;
+}
+
+// An expandable string's text: UTF-16LE up to its terminating zero.
+wxString ExpandableText(const std::string& bytes)
+{
+    size_t end = 0;
+    while (end + 1 < bytes.size() && (bytes[end] != '\0' || bytes[end + 1] != '\0'))
+        end += 2;
+    return Utf16LEToText(bytes.substr(0, end));
+}
+
+// Every %NAME% whose environment variable is set becomes its value; any
+// other % stays, as the registry's own expansion leaves it.
+wxString ExpandEnvironmentReferences(const wxString& text)
+{
+    wxString out;
+    size_t pos = 0;
+    while (pos < text.length()) {
+        const size_t open = text.find(L'%', pos);
+        if (open == wxString::npos) {
+            out += text.substr(pos);
+            break;
+        }
+        out += text.substr(pos, open - pos);
+        const size_t close = text.find(L'%', open + 1);
+        wxString value;
+        if (close != wxString::npos && close > open + 1 &&
+            wxGetEnv(text.substr(open + 1, close - open - 1), &value)) {
+            out += value;
+            pos = close + 1;
+        } else {
+            // The closing % may open the next reference.
+            out += L'%';
+            pos = open + 1;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -153,12 +218,18 @@ void RegistryStore::Load(const wxString& text)
             continue;
         }
         Value value;
+        std::string bytes;
         if (data.StartsWith(wxS("\""))) {
             value.readable = ReadQuoted(data, 0, &value.data) != wxString::npos;
         } else if (data.Lower().StartsWith(wxS("dword:"))) {
             value.readable = ParseDword(data.Mid(6).Trim(true), &value.data);
+        } else if (data.Lower().StartsWith(wxS("hex(2):")) && ParseHexBytes(data.Mid(7), &bytes)) {
+            value.readable = true;
+            value.expandable = true;
+            value.data = ExpandableText(bytes);
         }
-        // Any other type (hex: and hex(n): data) exists but is not text.
+        // Any other type (hex: and other hex(n): data) exists but is not
+        // text.
         if (!value.readable)
             value.data.clear();
         current->values[name] = value;
@@ -186,7 +257,8 @@ bool RegistryStore::ReadValue(const wxString& keyPath, const wxString& valueName
     auto value = key->second.values.find(valueName.Lower());
     if (value == key->second.values.end() || !value->second.readable)
         return false;
-    *data = value->second.data;
+    // Expanded when read, as the registry hands such a value out.
+    *data = value->second.expandable ? ExpandEnvironmentReferences(value->second.data) : value->second.data;
     return true;
 }
 

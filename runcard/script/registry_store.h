@@ -8,7 +8,10 @@
 // Paths keep their registry form: a root key name or abbreviation, then
 // subkeys separated by backslashes. Key and value names compare without
 // regard to case, as the registry does. String values read as their text,
-// dword values as decimal text; other value types cannot be read as text.
+// dword values as decimal text, expandable strings (hex(2): UTF-16LE up to
+// the terminating zero) as their text with every %NAME% whose environment
+// variable is set replaced by its value; other value types cannot be read
+// as text.
 
 #include "runcard/elements/element_index.h"
 
@@ -25,14 +28,15 @@ public:
     void Clear() { keys_.clear(); }
 
     bool KeyExists(const wxString& keyPath) const;
-    // The data of a string or dword value ("@" in the file is the key's
-    // default value, read with an empty name); false when the key or the
-    // value is missing or its type is not readable as text.
+    // The data of a string, dword or expandable string value ("@" in the
+    // file is the key's default value, read with an empty name); false when
+    // the key or the value is missing or its type is not readable as text.
     bool ReadValue(const wxString& keyPath, const wxString& valueName, wxString* data) const;
 
 private:
     struct Value {
         bool readable = false;
+        bool expandable = false;
         wxString data;
     };
     struct Key {

@@ -113,22 +113,45 @@ wxString BytesToText(const std::string& bytes)
 
 std::string TextToBytes(const wxString& text)
 {
-    std::string bytes;
-    AppendTextBytes(text, &bytes);
+    const wxStringCharType* characters = text.wx_str();
+    const size_t length = text.length();
+    std::string bytes(length, '\0');
+    for (size_t i = 0; i < length; ++i) {
+        const auto code = static_cast<uint32_t>(characters[i]);
+        bytes[i] = code <= 0xFF ? static_cast<char>(code) : '?';
+    }
     return bytes;
 }
 
-void AppendTextBytes(const wxString& text, std::string* bytes)
+void AppendLatin1OrUtf8(const wxString& text, std::string* bytes)
 {
     const wxStringCharType* characters = text.wx_str();
     const size_t length = text.length();
     const size_t start = bytes->size();
     bytes->resize(start + length);
-    char* out = &(*bytes)[start];
-    for (size_t i = 0; i < length; ++i) {
+    bool ascii = true;
+    bool latin1 = true;
+    for (size_t i = 0; i < length && latin1; ++i) {
         const auto code = static_cast<uint32_t>(characters[i]);
-        out[i] = code <= 0xFF ? static_cast<char>(code) : '?';
+        ascii = ascii && code < 0x80;
+        latin1 = code <= 0xFF;
+        (*bytes)[start + i] = static_cast<char>(code);
     }
+    if (ascii)
+        return;
+    // Single bytes that happen to form UTF-8 ("\xC3\xA9" typed as two
+    // characters) would come back as other text; UTF-8 of the text would not.
+    std::wstring decoded;
+    if (latin1 && !DecodeUtf8(bytes->substr(start), &decoded))
+        return;
+    bytes->resize(start);
+    for (size_t i = 0; i < length; ++i)
+        AppendUtf8(static_cast<uint32_t>(characters[i]), bytes);
+}
+
+wxString Utf16LEToText(const std::string& bytes)
+{
+    return DecodeUtf16LE(bytes);
 }
 
 wxString Utf8OrLatin1ToText(const char* bytes, size_t length)
@@ -149,7 +172,7 @@ wxString DecodeTextFile(const std::string& bytes, TextEncoding* encoding)
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
         *encoding = TextEncoding::Utf16LE;
-        return DecodeUtf16LE(bytes);
+        return Utf16LEToText(bytes);
     }
     std::wstring wide;
     if (DecodeUtf8(bytes, &wide)) {

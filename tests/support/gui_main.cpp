@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -80,6 +81,20 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
         wxMilliSleep(5);
     }
     return true;
+}
+
+bool WaitUntilMapped(wxWindow& window, int timeoutMilliseconds)
+{
+    // The toolkit does not say whether a window is mapped; GTK does. Looked
+    // up at run time, so the tests need no GTK headers (the toolkit has
+    // loaded GTK already).
+    using IsMapped = int (*)(void*);
+    static const auto isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!isMapped || !window.GetHandle())
+        return false;
+    const bool mapped = WaitUntil([&] { return isMapped(window.GetHandle()) != 0; }, timeoutMilliseconds);
+    PumpEvents();
+    return mapped;
 }
 
 void SendCommand(wxWindow* window, wxEventType type, int intValue, const wxString& text)

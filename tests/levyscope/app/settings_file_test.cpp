@@ -5,39 +5,12 @@
 #include <wx/log.h>
 
 #include "levyscope/app/settings_file.h"
+#include "scoped_env.h"
 #include "startup_test_support.h"
 
 namespace {
 
 using namespace startuptest;
-
-// Sets (or with nullptr unsets) an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            setenv(name_, old_.c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 class ScopedUmask {
 public:

@@ -249,6 +249,31 @@ TEST_F(FrameDatabaseTest, DumpSkipsAStoreThatFailedToLoad)
     }
 }
 
+// The unit and government files hold per-province values by index into the
+// province file: without the provinces none of the three is written, each
+// one's message is shown, and the old files stay together.
+TEST_F(FrameDatabaseTest, DumpWithoutProvincesKeepsTheFilesThatDependOnThem)
+{
+    Exec("DROP TABLE province");
+    std::filesystem::create_directories(folder_ / "Data");
+    for (const char* file : {"Data/unit.ud", "Data/gov.gd", "Data/factions.fd", "Data/province.pd"})
+        TempDir::WriteFile(folder_ / file, "old");
+
+    LevyscopeFrame* frame = LoadedFrame(false, false, false);
+    ui_.messages.clear();
+    ShownMessage shown;
+    wxTEST_DIALOG(frame->SaveAllData(), ExpectMessage(&shown), ExpectMessage(&shown), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"Couldnt save file unit.ud", "Couldnt save file gov.gd",
+                                        "Couldnt save file province.pd"}),
+              shown.texts);
+    EXPECT_EQ("ERROR!", shown.caption);
+    // No unit table was read against the empty province list.
+    EXPECT_TRUE(ui_.messages.empty());
+    for (const char* file : {"Data/unit.ud", "Data/gov.gd", "Data/province.pd"})
+        EXPECT_EQ("old", TempDir::ReadFile(folder_ / file)) << file;
+    EXPECT_NE("old", TempDir::ReadFile(folder_ / "Data/factions.fd"));
+}
+
 TEST_F(FrameDatabaseTest, MissingUnitNamesAreReportedAndLoadingGoesOn)
 {
     Exec("DROP TABLE unitnames");

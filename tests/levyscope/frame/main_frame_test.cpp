@@ -2,6 +2,11 @@
 // is known: the menus as the switches leave them, loading with missing
 // pictures and files, the faction, unit and filter choices, a click on the
 // map, the views, sizing and the keyboard shortcuts.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -55,6 +60,112 @@ protected:
     TempDir folder_;
     dialogtest::WorkingFolder inFolder_{folder_.path()};
 };
+
+// One menu entry as a line: where it is, its label, id and kind, and
+// whether it is checked and enabled. A separator has no label.
+std::string MenuLine(const std::string& where, const char* label, int id, const std::string& kind, bool checked,
+                     bool enabled)
+{
+    if (!label)
+        return where + " | (separator)";
+    return where + " | " + label + " | " + std::to_string(id) + " | " + kind + (checked ? " | checked" : "") +
+           (enabled ? "" : " | disabled");
+}
+
+// The lines of the real menu bar, walked in order, submenus after their
+// entry.
+std::vector<std::string> MenuLines(wxMenuBar* bar)
+{
+    std::vector<std::string> lines;
+    std::function<void(const wxMenu*, const std::string&)> walk = [&](const wxMenu* menu, const std::string& where) {
+        for (const wxMenuItem* item : menu->GetMenuItems()) {
+            if (item->IsSeparator()) {
+                lines.push_back(MenuLine(where, nullptr, 0, std::string(), false, true));
+                continue;
+            }
+            const std::string kind = item->IsSubMenu() ? "submenu"
+                                     : item->IsRadio() ? "radio"
+                                     : item->IsCheck() ? "check"
+                                                       : "plain";
+            const std::string label = Utf8(item->GetItemLabelText());
+            lines.push_back(MenuLine(where, label.c_str(), item->GetId(), kind,
+                                     item->IsCheckable() && item->IsChecked(), item->IsEnabled()));
+            if (item->IsSubMenu())
+                walk(item->GetSubMenu(), where + " > " + label);
+        }
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        walk(bar->GetMenu(i), Utf8(bar->GetMenuLabelText(i)));
+    return lines;
+}
+
+// The menu bar against the menu table of the window: labels as the users
+// know them ("Type Distibution" included), ids, kinds, order, separators and
+// the states they start in, with and without the switch -edit (the
+// mercenary system off).
+TEST_F(MainFrameTest, MenuBarFollowsTheMenuTable)
+{
+    enum class Start { Enabled, Checked, Disabled, EditSwitch };
+    struct Entry {
+        const char* where;
+        const char* label;  // nullptr: a separator
+        int id;
+        const char* kind;
+        Start start;
+    };
+    const Entry table[] = {
+        {"File", "Save As...", 1040, "plain", Start::Enabled},
+        {"File", nullptr, 0, nullptr, Start::Enabled},
+        {"File", "Exit", 1015, "plain", Start::Enabled},
+        {"View", "Zoom Out", 1043, "check", Start::Enabled},
+        {"View", "Government Info", 1045, "submenu", Start::Enabled},
+        {"View > Government Info", "Show Homeland", 1046, "check", Start::Enabled},
+        {"View > Government Info", "Show Expansion", 1048, "check", Start::Enabled},
+        {"View > Government Info", "Show Other", 1049, "check", Start::Enabled},
+        {"View", "Mercenaries Info", 1054, "submenu", Start::Disabled},
+        {"View > Mercenaries Info", "Type Distibution", 1055, "radio", Start::Checked},
+        {"View > Mercenaries Info", "Max Distribution", 1056, "radio", Start::Enabled},
+        {"View", "Unit Recruitment", 1052, "radio", Start::Checked},
+        {"View", "Mercenaries", 1053, "radio", Start::Disabled},
+        {"View", "Pools", 1057, "radio", Start::Disabled},
+        {"View", nullptr, 0, nullptr, Start::Enabled},
+        {"View", "Clear Map", 1041, "plain", Start::Enabled},
+        {"View", "Regenerate Map", 1019, "plain", Start::Enabled},
+        {"View", "Show Government", 1050, "plain", Start::Enabled},
+        {"View", nullptr, 0, nullptr, Start::Enabled},
+        {"View", "Legend", 1026, "plain", Start::Enabled},
+        {"View", "Province Details", 1039, "plain", Start::Enabled},
+        {"View", "Unit Details", 1044, "plain", Start::Enabled},
+        {"View", "Mercenary Details", 1058, "plain", Start::Disabled},
+        {"View", "Pool Details", 1059, "plain", Start::Disabled},
+        {"Edit", "Edit Mode", 1020, "check", Start::EditSwitch},
+        {"Edit", "Add New Unit", 1027, "check", Start::Disabled},
+        {"Edit", nullptr, 0, nullptr, Start::Enabled},
+        {"Edit", "Propagate", 1028, "plain", Start::Disabled},
+        {"Edit", "Export Changes", 1023, "plain", Start::Disabled},
+        {"Edit", "Check Conditions", 1051, "plain", Start::Disabled},
+        {"Edit", "Generate descr_mercenaries", 1060, "plain", Start::Disabled},
+        {"Edit", "Export To Database", 1061, "plain", Start::Disabled},
+        {"Help", "About", 1024, "plain", Start::Enabled},
+    };
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "with -edit" : "without -edit");
+        std::vector<std::string> expected;
+        for (const Entry& e : table) {
+            const bool disabled = e.start == Start::Disabled || (e.start == Start::EditSwitch && !edit);
+            expected.push_back(
+                MenuLine(e.where, e.label, e.id, e.kind ? e.kind : "", e.start == Start::Checked, !disabled));
+        }
+        LevyscopeFrame* frame = LoadedFrame(edit);
+        const std::vector<std::string> actual = MenuLines(frame->GetMenuBar());
+        // Entry by entry, so that a difference reads as one line.
+        for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+            EXPECT_EQ(i < expected.size() ? expected[i] : "(nothing)", i < actual.size() ? actual[i] : "(nothing)")
+                << "entry " << i;
+        }
+        guitest::DestroyTopLevelWindows();
+    }
+}
 
 // What the menus allow right after loading and in and out of Edit Mode, for
 // each pair of the switch -edit and the mercenary system (and read-only).
@@ -334,27 +445,61 @@ TEST_F(MainFrameTest, MissingOverlayIsToleratedAndItsLoadSaysNothing)
     EXPECT_EQ("Province Selected: Ardena ( Homeland )", StatusField(frame, 1));
 }
 
-TEST_F(MainFrameTest, MissingPictureOrDataFileEndsStartUpWithoutAWindow)
+// Start-up ends there, and standard error names the file and says why, so
+// that a user who started the program from a terminal knows what to fix.
+TEST_F(MainFrameTest, MissingOrUnreadablePictureOrDataFileEndsStartUpSayingWhich)
 {
+    enum class Damage { Missing, Garbage, CutShort, Folder };
     struct Case {
         const char* file;
-        bool reported;  // the toolkit's log names the file
+        Damage damage;
+        bool logged;  // the toolkit's log names the file as well
+        std::string why;
     };
+    const std::string missing = std::strerror(ENOENT);
     const Case cases[] = {
-        {"datamap.png", true},       {"showmap.png", true},   {"Data/factions.fd", false},
-        {"Data/province.pd", false}, {"Data/gov.gd", false},  {"Data/unit.ud", false},
+        {"datamap.png", Damage::Missing, true, missing},
+        {"showmap.png", Damage::Missing, true, missing},
+        {"Data/factions.fd", Damage::Missing, false, missing},
+        {"Data/province.pd", Damage::Missing, false, missing},
+        {"Data/gov.gd", Damage::Missing, false, missing},
+        {"Data/unit.ud", Damage::Missing, false, missing},
+        {"showmap.png", Damage::Garbage, true, "it is not a PNG picture that can be read"},
+        {"Data/unit.ud", Damage::CutShort, false, "its data are cut short or damaged"},
+        {"Data/province.pd", Damage::Folder, false, std::strerror(EISDIR)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TinyWorld::Write(folder_.path());
-        std::remove(c.file);
+        switch (c.damage) {
+        case Damage::Missing:
+            std::remove(c.file);
+            break;
+        case Damage::Garbage:
+            TempDir::WriteFile(folder_ / c.file, "not a picture");
+            break;
+        case Damage::CutShort: {
+            const std::string bytes = TempDir::ReadFile(folder_ / c.file);
+            TempDir::WriteFile(folder_ / c.file, bytes.substr(0, bytes.size() - 1));
+            break;
+        }
+        case Damage::Folder:
+            std::remove(c.file);
+            std::filesystem::create_directory(folder_ / c.file);
+            break;
+        }
         startuptest::ConfigHome home;
         home.WriteSettings("uselocalfiles=true\n");
         LogRecorder log;
-        EXPECT_FALSE(StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame));
+        testing::internal::CaptureStderr();
+        const bool started = StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(started);
         // The frame and its progress dialog are gone before start-up answers.
         EXPECT_TRUE(wxTopLevelWindows.empty());
-        if (c.reported) {
+        EXPECT_EQ(0u, errors.find("levyscope: cannot read /")) << errors;
+        EXPECT_NE(std::string::npos, errors.find("/" + std::string(c.file) + ": " + c.why + "\n")) << errors;
+        if (c.logged) {
             bool named = false;
             for (const std::string& error : log.errors)
                 named = named || error.find(c.file) != std::string::npos;
@@ -362,6 +507,7 @@ TEST_F(MainFrameTest, MissingPictureOrDataFileEndsStartUpWithoutAWindow)
         }
         SetCurrentUi(nullptr);
         guitest::PumpEvents();
+        std::filesystem::remove_all(folder_ / c.file);
     }
 }
 

@@ -2,9 +2,11 @@
 // what it is asked to draw and an owner that records what the main window
 // would follow; then inside the real main window.
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include "tests/levyscope/ui/dialog_fixtures.h"
 #include "frame_fixtures.h"
@@ -279,6 +281,35 @@ TEST(UnitDetailsInTheMainWindow, FollowsAndFeedsTheMainWindow)
     SendCloseBox(*dialog);
     frametest::SendMenu(frame, LevyscopeFrame::ID_REGENERATE_MAP);
     EXPECT_EQ(beta, frametest::ShownPixels(frame));
+    guitest::DestroyTopLevelWindows();
+}
+
+// "Add" before the dialog was ever opened: the first "Unit Details" still
+// builds the whole dialog (columns and every unit name) and shows the new
+// unit with its faction's row.
+TEST(UnitDetailsInTheMainWindow, AUnitAddedBeforeTheFirstOpeningShowsInTheFullDialog)
+{
+    TempDir folder;
+    frametest::TinyWorld::Write(folder.path());
+    WorkingFolder inFolder(folder.path());
+    LevyscopeFrame* frame = frametest::LoadedFrame(true);
+    frametest::ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    frametest::SendCheckMenu(frame, LevyscopeFrame::ID_EDIT_MODE, true);
+    frametest::SendCheckMenu(frame, LevyscopeFrame::ID_ADD_NEW_UNIT, true);
+    frame->NewUnitNameText()->ChangeValue(wxS("Pikemen"));
+    guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+
+    frametest::SendMenu(frame, LevyscopeFrame::ID_UNIT_DETAILS);
+    UnitDetailsDialog* dialog = frame->UnitDetails();
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ((std::vector<std::string>{"Archers", "Axemen", "Knights", "None", "Pikemen", "Spearmen"}),
+              ComboItems(dialog->UnitCombo()));
+    EXPECT_EQ("Pikemen", Utf8(dialog->UnitCombo()->GetValue()));
+    wxListCtrl& list = *dialog->FactionList();
+    EXPECT_EQ(4, list.GetColumnCount());
+    EXPECT_EQ((std::vector<std::string>{"Zeta Realm"}), RowTexts(list));
+    EXPECT_EQ((std::vector<std::string>{"0"}), RowTexts(list, 3));
+    EXPECT_EQ(1, list.GetSelectedItemCount());
     guitest::DestroyTopLevelWindows();
 }
 

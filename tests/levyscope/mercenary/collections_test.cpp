@@ -144,12 +144,28 @@ TEST_F(CollectionsTest, DeletingTheMercenaryRemovesItsEntriesFromEveryPool)
     EXPECT_EQ(kept, pools->Find("A")->Entries().front()->Id());
 }
 
-TEST_F(CollectionsTest, DestroyingTheMercenaryListDestroysThePoolsLast)
+// Destroying the list destroys the whole model, mercenaries first, then the
+// pools, and takes every entry out of whatever outlives it: a pool outside
+// the list loses the entries of the list's mercenaries, a mercenary outside
+// it those in the list's pools.
+TEST_F(CollectionsTest, DestroyingTheMercenaryListLeavesNoEntryInWhatOutlivesIt)
 {
+    Pool outsidePool("Outside");
+    Mercenary outsider;
     mercenaries->Find("Archers")->AddEntry(pools->Find("A"));
+    mercenaries->Find("Archers")->AddEntry(&outsidePool);
     mercenaries->Find("Spears")->AddEntry(pools->Find("B"));
+    outsider.AddEntry(pools->Find("A"));
+    outsider.AddEntry(&outsidePool);
+    ASSERT_EQ(2u, outsidePool.Entries().size());
+    ASSERT_EQ(2u, outsider.Entries().size());
+
     mercenaries.reset(); // must not touch freed entries or pools
     pools = nullptr;
+    ASSERT_EQ(1u, outsidePool.Entries().size());
+    EXPECT_EQ(&outsider, outsidePool.Entries().front()->GetMercenary());
+    ASSERT_EQ(1u, outsider.Entries().size());
+    EXPECT_EQ(&outsidePool, outsider.Entries().front()->GetPool());
 }
 
 TEST_F(CollectionsTest, GettersOnNothingSelected)

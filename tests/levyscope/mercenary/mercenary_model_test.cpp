@@ -250,10 +250,15 @@ TEST_F(ModelTest, CopiesArePastedWithNewIdsAndTheCopiedValues)
 
 TEST_F(ModelTest, ACopyOutlivesThePoolAndMercenaryItRefersTo)
 {
-    archers->AddEntry(north.get());
+    const int32_t id = archers->AddEntry(north.get());
+    archers->SetEntryValues(id, kRelative);
     auto kept = std::make_unique<PoolEntry>(*archers->Entries().front());
     archers.reset();
+    // The mercenary took its entry out of the pool; the copy was in no list.
+    EXPECT_TRUE(north->Entries().empty());
     north.reset();
+    EXPECT_EQ(id, kept->Id());
+    EXPECT_EQ(kRelative, kept->Values());
     kept.reset(); // touches neither
 }
 

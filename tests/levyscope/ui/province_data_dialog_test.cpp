@@ -310,7 +310,7 @@ TEST_F(ProvinceDataDialogTest, ClosingOnlyHides)
     };
     for (const auto& close : ways) {
         dialog->Show();
-        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::WaitUntilMapped(*dialog));
         ASSERT_TRUE(dialog->IsShown());
         close();
         EXPECT_FALSE(dialog->IsShown());
@@ -378,8 +378,8 @@ TEST_F(ProvinceDataDialogTest, CardPanelPansWithTheMiddleButtonAndKeepsItsPlace)
 {
     SetCheck(ProvinceDataDialog::ID_SHOW_CARD, true);
     dialog->Show();
-    guitest::PumpEvents();
     ImagePanel& panel = *dialog->CardPanel();
+    ASSERT_TRUE(guitest::WaitUntilMapped(panel));
     panel.SetImage(SolidImage(2000, 1500, *wxGREEN));
     guitest::PumpEvents();
 
@@ -398,6 +398,12 @@ TEST_F(ProvinceDataDialogTest, CardPanelPansWithTheMiddleButtonAndKeepsItsPlace)
     EXPECT_EQ(wxPoint(12, 4), move(65, 37, true));
     EXPECT_EQ(wxPoint(12, 4), move(66, 36, true)); // one pixel each way: no move
     EXPECT_EQ(wxPoint(7, 4), move(55, 36, true));  // -11 / 2 = -5
+    // Dragged past the top-left corner, the picture stops at its edge, also
+    // where the step would end exactly one unit beyond it.
+    EXPECT_EQ(wxPoint(0, 0), move(39, 26, true));  // 7 - 8 and 4 - 5: -1 both ways
+    EXPECT_EQ(wxPoint(2, 2), move(43, 30, true));
+    EXPECT_EQ(wxPoint(0, 0), move(37, 24, true));  // 2 - 3: -1 both ways
+    EXPECT_EQ(wxPoint(7, 4), move(51, 32, true));
 
     panel.SetImage(SolidImage(1000, 800, *wxRED));
     guitest::PumpEvents();

@@ -2,7 +2,8 @@
 // test's display, in a folder of its own, on small scripts whose
 // "ProgramStarts" trigger (or a command-line switch) does the work and
 // closes the main frame, so the program ends by itself. Each run has a time
-// limit; a run that is still going then is killed and fails the test.
+// limit; a run that is still going then is killed and fails the test. The
+// runs keep their reports on standard error (RUNCARD_LOG=stderr).
 #include "gui_test.h"
 #include "temp_dir.h"
 
@@ -116,7 +117,13 @@ std::string StartTrigger(const std::string& actions)
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() { setenv("RUNCARD_REGISTRY", (dir / "none.reg").c_str(), 1); }
+    ProgramTest()
+    {
+        setenv("RUNCARD_REGISTRY", (dir / "none.reg").c_str(), 1);
+        // Reports on standard error only: the toolkit's own log target would
+        // show them in a message box that nobody here can answer.
+        setenv("RUNCARD_LOG", "stderr", 1);
+    }
 
     void Script(const std::string& name, const std::string& children)
     {
@@ -144,6 +151,20 @@ TEST_F(ProgramTest, RunsScriptXmlFromItsFolderAndEndsWhenTheMainFrameCloses)
     // One record: ID "Name", the value "Ada" as its list and current value.
     EXPECT_EQ(std::string("\x14\0\0\0\x04\0Name\x03\0Ada\x03\0Ada", 20), Read("start.dat"));
     EXPECT_EQ(std::string("\x1a\0\0\0\x04\0Mark\x06\0closed\x06\0closed", 26), Read("closed.dat"));
+}
+
+// With the toolkit's own log target (as started from the desktop), a script
+// that reports nothing shows nothing and ends by itself.
+TEST_F(ProgramTest, WithTheToolkitsLogAQuietScriptStillEndsByItself)
+{
+    unsetenv("RUNCARD_LOG");
+    Script("script.xml", kMainFrame + "<Element><ID>S</ID><Type>String</Type></Element>" +
+                             StartTrigger(Action("SaveData", {"ran.dat"}) + kCloseMain));
+    const ProgramRun run = RunRuncard(dir.path(), {});
+    setenv("RUNCARD_LOG", "stderr", 1);
+    ASSERT_TRUE(run.finished) << run.errors;
+    EXPECT_EQ(0, run.exitCode) << run.errors;
+    EXPECT_TRUE(Exists("ran.dat"));
 }
 
 TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)

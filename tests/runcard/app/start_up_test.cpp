@@ -5,6 +5,7 @@
 #include "runcard/app/start_up.h"
 #include "runcard/app/wx_error_interface.h"
 #include "runcard/elements/simple_string.h"
+#include "scoped_env.h"
 #include "window_script_fixture.h"
 
 #include <wx/cmdline.h>
@@ -39,6 +40,52 @@ TEST(ErrorLogWindow, ShowsReportsAndPassesThemOn)
     delete window;
     EXPECT_EQ(&previous, wxLog::GetActiveTarget());
     wxLog::SetActiveTarget(outer);
+}
+
+namespace {
+
+// The program's log target over the toolkit's own, made afresh for the test
+// and taken down after it.
+class ProgramLog {
+public:
+    ProgramLog() : outer_(wxLog::SetActiveTarget(nullptr)) { runcard::InstallProgramLog(); }
+    ~ProgramLog()
+    {
+        // A chained target puts the one it chained back when it goes.
+        delete wxLog::SetActiveTarget(nullptr);
+        delete wxLog::SetActiveTarget(outer_);
+    }
+
+private:
+    wxLog* outer_;
+};
+
+} // namespace
+
+// The running program's reports reach the user through the toolkit's own log
+// target, which shows them in a message box when the program is next idle,
+// and go to standard error as well. RUNCARD_LOG=stderr keeps them on
+// standard error alone, for runs nobody watches.
+TEST(ProgramLogTarget, ReportsAreShownToTheUserAndCopiedToStandardError)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "default" : "RUNCARD_LOG=stderr");
+        ScopedEnv where("RUNCARD_LOG", shown ? nullptr : "stderr");
+        ProgramLog log;
+        WxErrorInterface sink;
+        testing::internal::CaptureStderr();
+        sink.Report(wxS("Unknown Element Type: 100%"));
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ("Unknown Element Type: 100%\n", errors);
+        ShownBox box;
+        if (shown) {
+            wxTEST_DIALOG(wxLog::FlushActive(), ExpectMessageBox(&box));
+            EXPECT_EQ(wxS("Unknown Element Type: 100%"), box.message);
+        } else {
+            // A box here would fail the test (nobody expects one).
+            wxLog::FlushActive();
+        }
+    }
 }
 
 namespace {

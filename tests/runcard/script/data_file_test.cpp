@@ -91,12 +91,71 @@ TEST_F(DataFileTest, SaveWithoutElementsWritesAnEmptyFile)
     EXPECT_EQ("", TempDir::ReadFile(file));
 }
 
-TEST_F(DataFileTest, TextsAreSingleBytes)
+// A text whose characters all fit in one byte each is written so, as it
+// always was; any other text as UTF-8. Loading gives every text back.
+TEST_F(DataFileTest, TextsAreSingleBytesWhereTheyFitElseUtf8AndComeBackAsSaved)
 {
-    s.SetValue(wxString::FromUTF8("caf\xC3\xA9 \xE2\x82\xAC"));
-    Save({"S"}, file);
-    EXPECT_EQ(Bytes({23, 0, 0, 0, 1, 0, 'S', 6, 0, 'c', 'a', 'f', 0xE9, ' ', '?', 6, 0, 'c', 'a', 'f', 0xE9, ' ', '?'}),
+    const struct {
+        const char* name;
+        const char* text;  // UTF-8
+        std::string bytes;
+    } cases[] = {
+        {"ASCII", "hi", "hi"},
+        {"Latin-1", "caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},
+        {"euro sign", "5 \xE2\x82\xAC", "5 \xE2\x82\xAC"},
+        {"Cyrillic", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"},
+        {"mixed", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"beyond 16 bits", "\xF0\x9D\x84\x9E", "\xF0\x9D\x84\x9E"},
+        // Two Latin-1 characters whose single bytes would read as one UTF-8
+        // character.
+        {"Latin-1 shaped like UTF-8", "\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString text = wxString::FromUTF8(c.text);
+        s.SetValue(text);
+        Save({"S"}, file);
+        const char n = static_cast<char>(c.bytes.size());
+        EXPECT_EQ(Bytes({7 + 2 * (2 + n), 0, 0, 0, 1, 0, 'S'}) + Bytes({n, 0}) + c.bytes + Bytes({n, 0}) + c.bytes,
+                  TempDir::ReadFile(file));
+        s.SetValue(wxS("changed"));
+        Load(file);
+        EXPECT_EQ(std::vector<wxString>{text}, Values(s));
+        EXPECT_EQ(text, s.GetValue());
+    }
+    EXPECT_EQ(Lines{}, sink.lines);
+}
+
+TEST_F(DataFileTest, IdsBeyondLatin1FindTheirElementAgain)
+{
+    SimpleString named(wxString::FromUTF8("\xD0\x98\xD0\xBC\xD1\x8F"));
+    named.SetValue(wxS("v"));
+    data.AddElement(&named);
+    Save({"\xD0\x98\xD0\xBC\xD1\x8F"}, file);
+    EXPECT_EQ(Bytes({18, 0, 0, 0, 6, 0, 0xD0, 0x98, 0xD0, 0xBC, 0xD1, 0x8F, 1, 0, 'v', 1, 0, 'v'}),
               TempDir::ReadFile(file));
+    named.SetValue(wxS("changed"));
+    Load(file);
+    EXPECT_EQ(wxS("v"), named.GetValue());
+    EXPECT_EQ(Lines{}, sink.lines);
+}
+
+// The 65535-byte limit counts the bytes written, not the characters.
+TEST_F(DataFileTest, TheLengthLimitCountsEncodedBytes)
+{
+    const wxString euro = wxString::FromUTF8("\xE2\x82\xAC");
+    SimpleString fits(wxS("Fits"));
+    fits.SetValue(wxString(euro[0], 21845));  // 65535 bytes
+    SimpleString huge(wxS("Huge"));
+    huge.SetValue(wxString(euro[0], 21846));  // 65538 bytes
+    data.AddElement(&fits);
+    data.AddElement(&huge);
+    Save({"Fits", "Huge"}, file);
+    EXPECT_EQ(size_t(4 + 2 + 4 + 2 * (2 + 65535)), TempDir::ReadFile(file).size());
+    EXPECT_EQ(Lines{"Execute SaveToFile: Element Huge not saved: a text is longer than 65535 bytes."}, sink.lines);
+    fits.SetValue(wxString());
+    Load(file);
+    EXPECT_EQ(wxString(euro[0], 21845), fits.GetValue());
 }
 
 TEST_F(DataFileTest, LoadRestoresValuesAndCurrentValue)

@@ -2,10 +2,9 @@
 // the format (CR LF lines, escaped strings, dword and binary values, a
 // default value, a continued binary line, a deleted key).
 #include "runcard/script/registry_store.h"
+#include "scoped_env.h"
 #include "script_fixture.h"
 #include "temp_dir.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -31,34 +30,6 @@ const char kExport[] =
     "\r\n"
     "[-HKEY_CURRENT_USER\\Software\\Deleted]\r\n"
     "\"Ghost\"=\"boo\"\r\n";
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            had_ = true;
-            old_ = old;
-        }
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            ::setenv(name_, old_.c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 } // namespace
 
@@ -89,7 +60,7 @@ TEST_F(RegistryTest, ValuesAndKeysReadFromTheExport)
         {"HKCU\\Software\\Runcard Test\\Max", "4294967295"},
         {"HKCU\\Software\\Runcard Test\\Percent", "100%"},
         {"HKCU\\Software\\Runcard Test\\Blob", "False"},
-        {"HKCU\\Software\\Runcard Test\\Expand", "False"},
+        {"HKCU\\Software\\Runcard Test\\Expand", "%"},
         {"HKCU\\Software\\Runcard Test\\Gone", "False"},
         {"HKCU\\Software\\Runcard Test\\Missing", "False"},
         {"HKCU\\Software\\Runcard Test\\", "True"},
@@ -111,6 +82,61 @@ TEST_F(RegistryTest, ValuesAndKeysReadFromTheExport)
         SCOPED_TRACE(c.path);
         EXPECT_EQ(wxString::FromUTF8(c.expected), Read(c.path));
     }
+    EXPECT_EQ(Lines{}, sink.lines);
+}
+
+// Expandable strings (hex(2):) as exports write them, install paths for
+// example: UTF-16LE text up to its terminating zero, continued over lines,
+// with %NAME% replaced where the environment has NAME.
+TEST_F(RegistryTest, ExpandableStringsReadAsTheirTextWithTheEnvironmentFilledIn)
+{
+    TempDir::WriteFile(dir / "registry.reg",
+                       "REGEDIT4\r\n"
+                       "\r\n"
+                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\Mod]\r\n"
+                       // %RC_GAMES%\Mod\bin, as the export wraps it
+                       "\"InstallDir\"=hex(2):25,00,52,00,43,00,5f,00,47,00,41,00,4d,00,45,00,53,00,25,00,\\\r\n"
+                       "  5c,00,4d,00,6f,00,64,00,5c,00,62,00,69,00,6e,00,00,00\r\n"
+                       // %RC_UNSET%\x
+                       "\"Unset\"=hex(2):25,00,52,00,43,00,5f,00,55,00,4e,00,53,00,45,00,54,00,25,00,5c,00,78,00,00,00\r\n"
+                       // 5%%RC_GAMES%% : the first % only opens nothing
+                       "\"Percents\"=hex(2):35,00,25,00,25,00,52,00,43,00,5f,00,47,00,41,00,4d,00,45,00,53,00,25,00,\\\r\n"
+                       "  25,00,00,00\r\n"
+                       // ab, then after the terminating zero cd
+                       "\"Stops\"=hex(2):61,00,62,00,00,00,63,00,64,00,00,00\r\n"
+                       // no terminating zero
+                       "\"Unended\"=hex(2):61,00,62,00\r\n"
+                       // G clef (a surrogate pair), then e acute
+                       "\"Wide\"=hex(2):34,d8,1e,dd,e9,00,00,00\r\n"
+                       "\"Empty\"=hex(2):\r\n"
+                       "\"Broken\"=hex(2):6g,00\r\n"
+                       "\"Multi\"=hex(7):61,00,00,00,62,00,00,00,00,00\r\n"
+                       "\"Raw\"=hex:61,00,00,00\r\n");
+    ScopedEnv games("RC_GAMES", "/srv/games");
+    ScopedEnv unset("RC_UNSET", nullptr);
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"InstallDir", "/srv/games\\Mod\\bin"},
+        {"Unset", "%RC_UNSET%\\x"},
+        {"Percents", "5%/srv/games%"},
+        {"Stops", "ab"},
+        {"Unended", "ab"},
+        {"Wide", "\xF0\x9D\x84\x9E\xC3\xA9"},
+        {"Empty", ""},
+        {"Broken", "False"},
+        {"Multi", "False"},
+        {"Raw", "False"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(wxString::FromUTF8(c.expected),
+                  Read((std::string("HKLM\\SOFTWARE\\Vendor\\Mod\\") + c.value).c_str()));
+    }
+    // The environment is read when the value is, not when the file was.
+    ScopedEnv moved("RC_GAMES", "/opt/games");
+    EXPECT_EQ(wxS("/opt/games\\Mod\\bin"), Read("HKLM\\SOFTWARE\\Vendor\\Mod\\InstallDir"));
     EXPECT_EQ(Lines{}, sink.lines);
 }
 

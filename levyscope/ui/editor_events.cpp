@@ -1,0 +1,3 @@
+#include "levyscope/ui/editor_events.h"
+
+wxDEFINE_EVENT(EVT_EDITOR_CHANGED, wxCommandEvent);

@@ -1,0 +1,436 @@
+// The mercenary editor's controls, modes, showing and sorting, the enabled
+// states of its menu items, and its combo box and "ShowRealData" switch.
+#include "levyscope/ui/mercenary_editor.h"
+
+#include <algorithm>
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "levyscope/db/text.h"
+#include "levyscope/mercenary/entry_clipboard.h"
+#include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/add_unit_dialog.h"
+#include "levyscope/ui/editor_combo_box.h"
+#include "levyscope/ui/editor_events.h"
+#include "levyscope/ui/mercenary_grid_table.h"
+
+wxBEGIN_EVENT_TABLE(MercenaryEditor, wxDialog)
+    EVT_GRID_CELL_RIGHT_CLICK(MercenaryEditor::OnCellRightClick)
+    EVT_GRID_CELL_LEFT_DCLICK(MercenaryEditor::OnCellDoubleClick)
+    EVT_GRID_LABEL_LEFT_CLICK(MercenaryEditor::OnLabelLeftClick)
+    EVT_CLOSE(MercenaryEditor::OnClose)
+    EVT_MENU(MercenaryEditor::ID_COPY_POOLS, MercenaryEditor::OnCopyPools)
+    EVT_UPDATE_UI(MercenaryEditor::ID_COPY_POOLS, MercenaryEditor::OnUpdateCopyPools)
+    EVT_MENU(MercenaryEditor::ID_PASTE_POOLS, MercenaryEditor::OnPastePools)
+    EVT_UPDATE_UI(MercenaryEditor::ID_PASTE_POOLS, MercenaryEditor::OnUpdatePastePools)
+    EVT_MENU(MercenaryEditor::ID_COPY_CELLS, MercenaryEditor::OnCopyCells)
+    EVT_UPDATE_UI(MercenaryEditor::ID_COPY_CELLS, MercenaryEditor::OnUpdateCopyCells)
+    EVT_MENU(MercenaryEditor::ID_PASTE_CELLS, MercenaryEditor::OnPasteCells)
+    EVT_UPDATE_UI(MercenaryEditor::ID_PASTE_CELLS, MercenaryEditor::OnUpdatePasteCells)
+    EVT_MENU(MercenaryEditor::ID_DELETE_ENTRIES, MercenaryEditor::OnDeleteEntries)
+    EVT_UPDATE_UI(MercenaryEditor::ID_DELETE_ENTRIES, MercenaryEditor::OnUpdateDeleteEntries)
+    EVT_MENU(MercenaryEditor::ID_REFRESH, MercenaryEditor::OnRefresh)
+    EVT_MENU(MercenaryEditor::ID_ADD, MercenaryEditor::OnAdd)
+    EVT_MENU(MercenaryEditor::ID_RENAME, MercenaryEditor::OnRename)
+    EVT_MENU(MercenaryEditor::ID_DELETE, MercenaryEditor::OnDelete)
+    EVT_CHECKBOX(MercenaryEditor::ID_SHOW_REAL_DATA, MercenaryEditor::OnShowRealData)
+    EVT_GRID_LABEL_RIGHT_CLICK(MercenaryEditor::OnLabelRightClick)
+    EVT_GRID_CELL_CHANGED(MercenaryEditor::OnCellChange)
+    EVT_GRID_SELECT_CELL(MercenaryEditor::OnSelectCell)
+    EVT_COMBOBOX(MercenaryEditor::ID_COMBO, MercenaryEditor::OnComboSelected)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+struct ColumnLayout {
+    const wxChar* label; // none: the label comes with the mode
+    int width;           // 0: the default width
+};
+
+// Column 1's label is set by the mode; column 6 keeps the default width.
+constexpr ColumnLayout kColumns[kEditorColumns] = {
+    {wxS("ID"), 30},          {nullptr, 60},           {wxS("Experiance"), 80}, {wxS("Cost"), 50},
+    {wxS("Replenish Low"), 100}, {wxS("Replenish High"), 100}, {wxS("Max"), 0},  {wxS("Initial"), 60},
+};
+
+// The layout's pixel sizes, grown where the desktop theme needs more room for
+// the control (GTK draws a combo box and a check box taller than 21 and 17
+// pixels); the sizers keep the grown size as the smallest.
+void AtLeastItsBestSize(wxWindow& control)
+{
+    wxSize size = control.GetSize();
+    size.IncTo(control.GetBestSize());
+    control.SetInitialSize(size);
+}
+
+} // namespace
+
+MercenaryEditor::MercenaryEditor(wxWindow* parent, wxWindowID id, const wxString& title,
+                                 const wxPoint& position, const wxSize& size, long style)
+    : wxDialog(parent, id, title, position, size, style, wxS("dialog"))
+{
+    CreateControls();
+}
+
+MercenaryEditor::~MercenaryEditor()
+{
+    // The menus are the editor's; the combo box only points at one.
+    if (combo_)
+        combo_->SetPopupMenu(nullptr);
+    delete cellMenu_;
+    delete objectMenu_;
+}
+
+void MercenaryEditor::CreateControls()
+{
+    outerSizer_ = new wxBoxSizer(wxHORIZONTAL);
+    SetSizer(outerSizer_);
+
+    panel_ = new wxPanel(this, ID_PANEL, wxPoint(0, 0), wxSize(585, 363), wxTAB_TRAVERSAL | wxNO_BORDER,
+                         wxS("panel"));
+    outerSizer_->Add(panel_, 1, wxEXPAND | wxALL, 0);
+    innerSizer_ = new wxBoxSizer(wxVERTICAL);
+    panel_->SetSizer(innerSizer_);
+
+    auto* box = new wxStaticBox(panel_, wxID_ANY, wxS("Universal"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxS("groupBox"));
+    universalBox_ = new wxStaticBoxSizer(box, wxHORIZONTAL);
+    innerSizer_->Add(universalBox_, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 0);
+
+    combo_ = new EditorComboBox(box, ID_COMBO, wxString(), wxPoint(10, 20), wxSize(200, 21), 0, nullptr,
+                                wxCB_READONLY, wxDefaultValidator, wxS("ComboControl"));
+    AtLeastItsBestSize(*combo_);
+    universalBox_->Add(combo_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    grid_ = new wxGrid(panel_, ID_GRID, wxPoint(5, 56), wxSize(566, 224), wxWANTS_CHARS, wxS("grid"));
+    grid_->SetDefaultColSize(50, false);
+    grid_->SetDefaultRowSize(25, false);
+    grid_->SetRowLabelSize(25);
+    grid_->SetColLabelSize(20);
+    table_ = new MercenaryGridTable;
+    grid_->SetTable(table_, true, wxGrid::wxGridSelectCells);
+    // Created with one (empty) row, as the toolkit's CreateGrid(1, 8) would.
+    table_->SetRows(std::vector<EditorRow>(1));
+    innerSizer_->Add(grid_, 8, wxEXPAND | wxALL, 5);
+
+    showRealData_ = new wxCheckBox(panel_, ID_SHOW_REAL_DATA, wxS("ShowRealData"), wxPoint(242, 290),
+                                   wxSize(92, 17), 0, wxDefaultValidator, wxS("ShowRealData"));
+    AtLeastItsBestSize(*showRealData_);
+    innerSizer_->Add(showRealData_, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    objectMenu_ = new wxMenu;
+    objectMenu_->Append(ID_ADD, wxS("Add"));
+    objectMenu_->Append(ID_RENAME, wxS("Rename"));
+    objectMenu_->Append(ID_DELETE, wxS("Delete"));
+
+    cellMenu_ = new wxMenu;
+    cellMenu_->Append(ID_COPY_POOLS, wxS("Copy Pools"));
+    cellMenu_->Append(ID_PASTE_POOLS, wxS("Paste Pools"));
+    cellMenu_->AppendSeparator();
+    cellMenu_->Append(ID_COPY_CELLS, wxS("Copy Cells"));
+    cellMenu_->Append(ID_PASTE_CELLS, wxS("Paste Cells"));
+    cellMenu_->AppendSeparator();
+    cellMenu_->Append(ID_DELETE_ENTRIES, wxS("Delete Pool"));
+    cellMenu_->AppendSeparator();
+    cellMenu_->Append(ID_REFRESH, wxS("Refresh"));
+
+    SetTitle(wxS("Mottler"));
+    outerSizer_->Fit(this);
+    outerSizer_->SetSizeHints(this);
+    Centre(wxBOTH);
+
+    for (int column = 0; column < kEditorColumns; ++column) {
+        if (kColumns[column].label)
+            grid_->SetColLabelValue(column, kColumns[column].label);
+        if (kColumns[column].width)
+            grid_->SetColSize(column, kColumns[column].width);
+    }
+
+    readOnly_ = true;
+    sort_ = EditorSortState();
+    grid_->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) { event.Skip(); });
+
+    unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
+                                     wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+}
+
+void MercenaryEditor::SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn)
+{
+    SetTitle(title);
+    universalBox_->GetStaticBox()->SetLabel(box);
+    grid_->SetColLabelValue(kNameColumn, nameColumn);
+}
+
+void MercenaryEditor::SetPoolsMode(PoolList& pools, const UnitNameList& unitNames)
+{
+    poolList_ = &pools;
+    mercenaryList_ = nullptr;
+    unitNames_ = &unitNames;
+    mode_ = EditorMode::Pools;
+    SetModeLabels(wxS("Pools Details"), wxS("Pools"), wxS("Merc Name"));
+    RefillCombo();
+}
+
+void MercenaryEditor::SetMercenaryMode(MercenaryList& mercenaries, const UnitNameList& unitNames)
+{
+    mercenaryList_ = &mercenaries;
+    poolList_ = nullptr;
+    unitNames_ = &unitNames;
+    mode_ = EditorMode::Mercenary;
+    SetModeLabels(wxS("Mercenary Details"), wxS("Mercenaries"), wxS("Pool Name"));
+    RefillCombo();
+}
+
+void MercenaryEditor::SetReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    combo_->SetPopupMenu(readOnly ? nullptr : objectMenu_);
+}
+
+// --- The combo box ------------------------------------------------------------
+
+wxString MercenaryEditor::ComboText() const
+{
+    return combo_->GetValue();
+}
+
+void MercenaryEditor::ShowComboText(const wxString& text)
+{
+    // A read-only combo box on GTK ignores SetValue with a text that is not
+    // one of its items (and with an empty one), and keeps showing an item's
+    // old text after the item is renamed; ChangeValue shows any text.
+    combo_->ChangeValue(text);
+    const int index = text.empty() ? wxNOT_FOUND : combo_->FindString(text, true);
+    if (index != wxNOT_FOUND)
+        combo_->SetSelection(index);
+}
+
+void MercenaryEditor::FillComboSorted(const wxArrayString& names)
+{
+    // Byte-wise and case-sensitive: the names as their bytes.
+    std::vector<std::pair<std::string, size_t>> keyed;
+    keyed.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        keyed.emplace_back(TextToBytes(names[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    wxArrayString sorted;
+    sorted.reserve(names.size());
+    for (const auto& key : keyed)
+        sorted.push_back(names[key.second]);
+    combo_->Clear();
+    if (!sorted.empty())
+        combo_->Append(sorted);
+}
+
+void MercenaryEditor::RefillCombo()
+{
+    if (!HasMode())
+        return;
+    combo_->Freeze();
+    FillComboSorted(mode_ == EditorMode::Pools ? poolList_->Names() : mercenaryList_->Names());
+    ShowComboText(wxString());
+    combo_->Thaw();
+}
+
+// --- Showing ---------------------------------------------------------------------
+
+Pool* MercenaryEditor::ShownPool() const
+{
+    if (!poolList_ || !shownPool_)
+        return nullptr;
+    for (const auto& pool : poolList_->Pools()) {
+        if (pool.get() == shownPool_)
+            return shownPool_;
+    }
+    return nullptr;
+}
+
+Mercenary* MercenaryEditor::ShownMercenary() const
+{
+    if (!mercenaryList_ || !shownMercenary_)
+        return nullptr;
+    for (const auto& mercenary : mercenaryList_->Mercenaries()) {
+        if (mercenary.get() == shownMercenary_)
+            return shownMercenary_;
+    }
+    return nullptr;
+}
+
+bool MercenaryEditor::SelectShown()
+{
+    if (mode_ == EditorMode::Pools) {
+        Pool* pool = ShownPool();
+        return pool && poolList_->SelectPool(pool);
+    }
+    Mercenary* mercenary = ShownMercenary();
+    return mercenary && mercenaryList_->SelectMercenary(mercenary);
+}
+
+bool MercenaryEditor::ShowsRealData() const
+{
+    return showRealData_->GetValue();
+}
+
+void MercenaryEditor::RefreshGrid(const wxString& name)
+{
+    // A cell being edited is stored first, into the row it was typed in.
+    if (grid_->IsCellEditControlEnabled())
+        grid_->DisableCellEditControl();
+
+    const int currentRow = grid_->GetGridCursorRow();
+    const int currentColumn = grid_->GetGridCursorCol();
+    grid_->Freeze();
+    grid_->BeginBatch();
+    table_->RemoveAllRows();
+    shownPool_ = nullptr;
+    shownMercenary_ = nullptr;
+    ShowComboText(name);
+
+    std::vector<EditorRow> rows;
+    const bool showReal = ShowsRealData();
+    if (mode_ == EditorMode::Pools && poolList_) {
+        if (poolList_->Select(name)) {
+            shownPool_ = poolList_->Find(name);
+            SortEntries(shownPool_->Entries(), mode_, sort_.Column(), sort_.Ascending());
+            rows = PoolRows(*shownPool_, showReal, readOnly_);
+        }
+    } else if (mode_ == EditorMode::Mercenary && mercenaryList_) {
+        if (mercenaryList_->Select(name)) {
+            shownMercenary_ = mercenaryList_->Find(name);
+            SortEntries(shownMercenary_->Entries(), mode_, sort_.Column(), sort_.Ascending());
+            rows = MercenaryRows(*shownMercenary_, showReal, readOnly_);
+        }
+    }
+    table_->SetRows(std::move(rows));
+
+    // The remembered current cell, or the last row when there are fewer.
+    if (table_->RowCount() > 0 && currentRow >= 0 && currentColumn >= 0)
+        grid_->SetGridCursor(std::min(currentRow, table_->RowCount() - 1), currentColumn);
+    grid_->EndBatch();
+    grid_->Thaw();
+}
+
+void MercenaryEditor::RefreshShown()
+{
+    RefreshGrid(ComboText());
+}
+
+// --- Selections ---------------------------------------------------------------
+
+std::vector<int> MercenaryEditor::SelectedRows() const
+{
+    const wxArrayInt rows = grid_->GetSelectedRows();
+    return std::vector<int>(rows.begin(), rows.end());
+}
+
+std::vector<GridCellPos> MercenaryEditor::SelectedCells() const
+{
+    const wxGridCellCoordsArray cells = grid_->GetSelectedCells();
+    std::vector<GridCellPos> positions;
+    positions.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        positions.push_back({cells[i].GetRow(), cells[i].GetCol()});
+    return positions;
+}
+
+// --- Mouse on the grid ------------------------------------------------------------
+
+void MercenaryEditor::OnCellRightClick(wxGridEvent&)
+{
+    // At the mouse position.
+    grid_->PopupMenu(cellMenu_);
+}
+
+void MercenaryEditor::OnLabelRightClick(wxGridEvent& event)
+{
+    OnCellRightClick(event);
+}
+
+void MercenaryEditor::OnLabelLeftClick(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const int column = event.GetCol();
+    if (column >= 0 && row < 0) {
+        // A column label sorts; the toolkit's column selection does not happen.
+        sort_.ClickColumn(column);
+        RefreshShown();
+        return;
+    }
+    if (row >= 0 && column < 0 && row < table_->RowCount() && table_->Row(row).kind != RowKind::Entry)
+        return; // the "Base Data" row and the sums row cannot be selected
+    event.Skip();
+}
+
+void MercenaryEditor::OnSelectCell(wxGridEvent& event)
+{
+    event.Skip();
+}
+
+void MercenaryEditor::OnClose(wxCloseEvent& event)
+{
+    // Never destroyed by the user: the main window owns the editor.
+    if (event.CanVeto())
+        event.Veto();
+    Hide();
+}
+
+void MercenaryEditor::OnRefresh(wxCommandEvent&)
+{
+    RefreshShown();
+}
+
+// --- Menu items' states ------------------------------------------------------------
+
+void MercenaryEditor::OnUpdateCopyPools(wxUpdateUIEvent& event)
+{
+    event.Enable(!readOnly_ && !SelectedRows().empty());
+}
+
+void MercenaryEditor::OnUpdatePastePools(wxUpdateUIEvent& event)
+{
+    event.Enable(!readOnly_ && EntryClipboard::Instance().Count() > 0);
+}
+
+void MercenaryEditor::OnUpdateCopyCells(wxUpdateUIEvent& event)
+{
+    event.Enable(!SelectedCells().empty());
+}
+
+void MercenaryEditor::OnUpdatePasteCells(wxUpdateUIEvent& event)
+{
+    // While editable with nothing copied or no cell selected there is
+    // nothing to paste: disabled then, like the other items.
+    event.Enable(!readOnly_ && !copiedCells_.empty() && !copiedTexts_.empty() && !SelectedCells().empty());
+}
+
+void MercenaryEditor::OnUpdateDeleteEntries(wxUpdateUIEvent& event)
+{
+    event.Enable(!readOnly_ && !SelectedRows().empty());
+}
+
+// --- Combo box and switch ------------------------------------------------------------
+
+int MercenaryEditor::ChosenEventId() const
+{
+    return mode_ == EditorMode::Pools ? EDITOR_POOL_CHOSEN : EDITOR_MERCENARY_CHOSEN;
+}
+
+void MercenaryEditor::OnComboSelected(wxCommandEvent& event)
+{
+    const wxString name = event.GetString();
+    RefreshGrid(name);
+    Notify(wxEVT_COMBOBOX, ChosenEventId(), name);
+}
+
+void MercenaryEditor::OnShowRealData(wxCommandEvent&)
+{
+    const wxString name = ComboText();
+    RefreshGrid(name);
+    Notify(wxEVT_COMBOBOX, ChosenEventId(), name);
+}

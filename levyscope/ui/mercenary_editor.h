@@ -1,0 +1,188 @@
+#pragma once
+// MercenaryEditor: the grid window in which pools and
+// mercenaries are inspected and edited. The main window owns two for the
+// life of the mercenary model: one in pools mode (one pool, a row per
+// mercenary offered in it) and one in mercenary mode (one mercenary, its
+// "Base Data" row, a row per pool that offers it). Both start hidden and
+// read-only; closing one hides it.
+//
+// What the grid shows and what an edit does are decided without a window in
+// levyscope/mercenary (editor_grid.h, editor_sort.h, entry_clipboard.h); this
+// class moves those decisions into the grid, its menus and dialogs:
+//   mercenary_editor.cpp           controls, modes, showing and sorting, the
+//                                  menus' enabled states, combo box and switch
+//   mercenary_editor_commands.cpp  the editing commands and the events sent
+//                                  to the parent (ids in editor_events.h)
+//
+// Every command acts on the pool or mercenary the grid shows (the one last
+// given to RefreshGrid): it is made the collection's selected object first,
+// since the main window's map and combo boxes may have selected another one
+// meanwhile. An object that is no longer listed is never acted on.
+
+#include <array>
+#include <vector>
+#include <wx/dialog.h>
+
+#include "levyscope/mercenary/editor_grid.h"
+#include "levyscope/mercenary/editor_sort.h"
+
+class AddUnitDialog;
+class EditorComboBox;
+class MercenaryGridTable;
+class MercenaryList;
+class Mercenary;
+class Pool;
+class PoolList;
+class UnitNameList;
+class wxBoxSizer;
+class wxCheckBox;
+class wxGrid;
+class wxGridEvent;
+class wxMenu;
+class wxPanel;
+class wxStaticBoxSizer;
+class wxUpdateUIEvent;
+
+class MercenaryEditor : public wxDialog {
+public:
+    enum {
+        ID_PANEL = 1002,
+        ID_COMBO = 1005,
+        ID_GRID = 1006,
+        ID_SHOW_REAL_DATA = 1007,
+        ID_DELETE_ENTRIES = 1008, // "Delete Pool"
+        ID_DELETE = 1009,
+        ID_RENAME = 1010,
+        ID_ADD = 1011,
+        ID_COPY_POOLS = 1012,
+        ID_PASTE_POOLS = 1014,
+        ID_REFRESH = 1016,
+        ID_COPY_CELLS = 1017,
+        ID_PASTE_CELLS = 1018,
+    };
+    // The style the main window gives both editors.
+    static constexpr long kStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER;
+
+    // A hidden, read-only editor without a mode, titled "Mottler"; the
+    // creator sets the mode at once.
+    MercenaryEditor(wxWindow* parent, wxWindowID id = 1, const wxString& title = wxS("Mottler"),
+                    const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = kStyle);
+    ~MercenaryEditor() override;
+
+    // Pools mode: shows pools of this list ("Pools Details").
+    void SetPoolsMode(PoolList& pools, const UnitNameList& unitNames);
+    // Mercenary mode: shows mercenaries of this list ("Mercenary Details").
+    void SetMercenaryMode(MercenaryList& mercenaries, const UnitNameList& unitNames);
+    // The combo box's menu ("Add", "Rename", "Delete") exists only while
+    // editable; the cells follow at the next refresh.
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return readOnly_; }
+
+    // Shows the pool or mercenary of that name (sorted as the labels say);
+    // a name that none has leaves an empty grid, the name in the combo box.
+    void RefreshGrid(const wxString& name);
+    // RefreshGrid with the combo box's text: what the editor shows, shown
+    // again. (Named apart so that wxWindow::Refresh, the repaint, stays as
+    // it is.)
+    void RefreshShown();
+    // The combo box lists all names again, sorted byte-wise; its text becomes
+    // empty; the grid stays as it is.
+    void RefillCombo();
+
+    bool HasMode() const { return poolList_ || mercenaryList_; }
+    EditorMode Mode() const { return mode_; }
+    // The pool or mercenary the grid shows, while it is still listed.
+    Pool* ShownPool() const;
+    Mercenary* ShownMercenary() const;
+    // The combo box's text.
+    wxString ComboText() const;
+
+    // The parts, for the main window and tests.
+    wxGrid* Grid() const { return grid_; }
+    MercenaryGridTable* Table() const { return table_; }
+    EditorComboBox* Combo() const { return combo_; }
+    wxCheckBox* ShowRealDataBox() const { return showRealData_; }
+    wxMenu* CellMenu() const { return cellMenu_; }
+    wxMenu* ObjectMenu() const { return objectMenu_; }
+    AddUnitDialog* UnitChooser() const { return unitChooser_; }
+    const EditorSortState& SortState() const { return sort_; }
+    const std::vector<GridCellPos>& CopiedCells() const { return copiedCells_; }
+    const std::vector<wxString>& CopiedTexts() const { return copiedTexts_; }
+
+    // Stores the value of an edited cell; a manual edit and
+    // "Paste Cells" use it.
+    void ApplyCell(int row, int column);
+
+private:
+    // Building and showing (mercenary_editor.cpp).
+    void CreateControls();
+    void SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn);
+    void ShowComboText(const wxString& text);
+    void FillComboSorted(const wxArrayString& names);
+    std::vector<int> SelectedRows() const;
+    std::vector<GridCellPos> SelectedCells() const;
+    // Makes the shown object the collection's selected one; false when there
+    // is none (then nothing may be done).
+    bool SelectShown();
+    bool ShowsRealData() const;
+    int ChosenEventId() const;
+
+    void OnCellRightClick(wxGridEvent& event);
+    void OnLabelLeftClick(wxGridEvent& event);
+    void OnLabelRightClick(wxGridEvent& event);
+    void OnSelectCell(wxGridEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnRefresh(wxCommandEvent& event);
+    void OnShowRealData(wxCommandEvent& event);
+    void OnComboSelected(wxCommandEvent& event);
+    void OnUpdateCopyPools(wxUpdateUIEvent& event);
+    void OnUpdatePastePools(wxUpdateUIEvent& event);
+    void OnUpdateCopyCells(wxUpdateUIEvent& event);
+    void OnUpdatePasteCells(wxUpdateUIEvent& event);
+    void OnUpdateDeleteEntries(wxUpdateUIEvent& event);
+
+    // Commands (mercenary_editor_commands.cpp).
+    void OnCellChange(wxGridEvent& event);
+    void OnCellDoubleClick(wxGridEvent& event);
+    void OnCopyPools(wxCommandEvent& event);
+    void OnPastePools(wxCommandEvent& event);
+    void OnCopyCells(wxCommandEvent& event);
+    void OnPasteCells(wxCommandEvent& event);
+    void OnDeleteEntries(wxCommandEvent& event);
+    void OnAdd(wxCommandEvent& event);
+    void OnRename(wxCommandEvent& event);
+    void OnDelete(wxCommandEvent& event);
+    void AddPool();
+    void AddMercenaries();
+    // Sends a command event to the parent and returns when it is handled.
+    void Notify(wxEventType type, int id, const wxString& text = wxString());
+    int ValuesChangedEventId() const;
+    int NamesChangedEventId() const;
+
+    wxMenu* cellMenu_ = nullptr;
+    wxMenu* objectMenu_ = nullptr;
+    wxCheckBox* showRealData_ = nullptr;
+    wxGrid* grid_ = nullptr;
+    MercenaryGridTable* table_ = nullptr; // owned by the grid
+    EditorComboBox* combo_ = nullptr;
+    wxStaticBoxSizer* universalBox_ = nullptr;
+    wxBoxSizer* innerSizer_ = nullptr;
+    wxPanel* panel_ = nullptr;
+    wxBoxSizer* outerSizer_ = nullptr;
+    AddUnitDialog* unitChooser_ = nullptr;
+    MercenaryList* mercenaryList_ = nullptr;
+    PoolList* poolList_ = nullptr;
+    const UnitNameList* unitNames_ = nullptr;
+    EditorMode mode_ = EditorMode::Pools;
+    EditorSortState sort_;
+    bool readOnly_ = true;
+    std::vector<GridCellPos> copiedCells_;
+    std::vector<wxString> copiedTexts_;
+    // The object last shown by RefreshGrid (checked against its list before
+    // each use).
+    Pool* shownPool_ = nullptr;
+    Mercenary* shownMercenary_ = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
