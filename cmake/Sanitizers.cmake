@@ -34,26 +34,3 @@ else()
   set(CHECK_MODEL_LIBRARIES_FOR_GUI ON)
 endif()
 
-# The sanitizer run compiles each target as a unity build (scripts/lib/
-# common.sh), which halves its compile time: most of it is the toolkit's
-# headers, read once per batch of files instead of once per file. A target
-# whose files repeat a file-local name (two anonymous-namespace constants of
-# the same name, say) cannot be compiled that way; it is listed here and
-# compiled file by file. A "redefinition" error in a Unity/unity_*.cxx file
-# of a new target means it belongs on this list.
-set(TARGETS_COMPILED_FILE_BY_FILE
-  levyscope_ui
-  levyscope_catalog_tests
-  levyscope_catalog_dialog_tests
-  levyscope_frame_tests
-  levyscope_map_tests)
-function(_compile_listed_targets_file_by_file)
-  foreach(target IN LISTS TARGETS_COMPILED_FILE_BY_FILE)
-    if(TARGET ${target})
-      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
-    endif()
-  endforeach()
-endfunction()
-if(CMAKE_UNITY_BUILD)
-  cmake_language(DEFER CALL _compile_listed_targets_file_by_file)
-endif()

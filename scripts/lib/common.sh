@@ -22,7 +22,7 @@ configure_and_build() {
 # stack-use-after-return would double the cost of every test process (the
 # toolkit's start-up runs through them); they stay off.
 SANITIZE_BUILD="$ROOT/build-sanitize"
-SANITIZE_CMAKE_ARGS=(-DSANITIZE=ON -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON)
+SANITIZE_CMAKE_ARGS=(-DSANITIZE=ON -DBUILD_FUZZERS=ON -DBUILD_BENCHMARKS=OFF)
 use_sanitizer_settings() {
     export CC=clang CXX=clang++
     local supp="$ROOT/scripts/sanitizer"
