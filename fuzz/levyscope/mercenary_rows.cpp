@@ -26,12 +26,6 @@ const UnitNameList& SmallUnitNames()
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::StartLevyscopeModel();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<fuzz::Result> results = fuzz::DecodeResults(data, size);

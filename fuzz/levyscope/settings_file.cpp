@@ -28,12 +28,6 @@ bool SameHighlight(const Highlight& a, const Highlight& b)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::StartLevyscopeModel();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz::WriteScratchFile("settings.cfg", data, size);

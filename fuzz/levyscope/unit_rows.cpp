@@ -7,12 +7,6 @@
 #include "levyscope/db/text.h"
 #include "levyscope_fuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::StartLevyscopeModel();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<fuzz::Result> results = fuzz::DecodeResults(data, size);

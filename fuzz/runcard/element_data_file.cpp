@@ -56,12 +56,6 @@ bool SameRecord(const runcard::DataRecord& a, const runcard::DataRecord& b)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::StartToolkitBase();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input = fuzz::WriteScratchFile("values.dat", data, size);

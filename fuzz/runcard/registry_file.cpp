@@ -9,12 +9,6 @@
 #include <wx/arrstr.h>
 #include <wx/tokenzr.h>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::StartToolkitBase();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

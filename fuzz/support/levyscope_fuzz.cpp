@@ -15,13 +15,6 @@ std::unique_ptr<ProgressReporter> SilentUi::StartProgress(const wxString&, const
     return std::make_unique<SilentProgress>();
 }
 
-void StartLevyscopeModel()
-{
-    StartToolkitBase();
-    static SilentUi ui;
-    SetCurrentUi(&ui);
-}
-
 const ProvinceList& SmallProvinceList()
 {
     static const ProvinceList* list = [] {
@@ -35,3 +28,11 @@ const ProvinceList& SmallProvinceList()
 }
 
 } // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::StartToolkitBase();
+    static fuzz::SilentUi ui;
+    SetCurrentUi(&ui);
+    return 0;
+}

@@ -18,8 +18,8 @@ public:
     std::unique_ptr<ProgressReporter> StartProgress(const wxString&, const wxString&, int) override;
 };
 
-// Starts wxBase and installs the silent interface.
-void StartLevyscopeModel();
+// Every Levyscope target starts wxBase and installs the silent interface
+// before its first input (this library's LLVMFuzzerInitialize).
 
 // Eight provinces "P0" to "P7" with colours of their own; the seeds name
 // them.
