@@ -47,8 +47,29 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 
 namespace guitest {
 
+// A round trip to the display: once it answers, it has carried out every
+// request sent so far and queued the notices they cause (a window's map
+// notice, for one), so the pump below hands them to the toolkit. On a busy
+// display such a notice can otherwise come after the test's next step: a
+// window hidden before its map notice arrives is marked shown again by the
+// toolkit when it does, and a scrolled window has no size to scroll in
+// until then. GDK is looked up at run time, so the tests need no GTK
+// headers (the toolkit has loaded GTK already).
+static void SyncWithDisplay()
+{
+    using DefaultDisplay = void* (*)();
+    using SyncDisplay = void (*)(void*);
+    static const auto display = reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<SyncDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (display && sync) {
+        if (void* shown = display())
+            sync(shown);
+    }
+}
+
 void PumpEvents()
 {
+    SyncWithDisplay();
     for (int round = 0; round < 3; ++round) {
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
@@ -81,20 +102,6 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds)
         wxMilliSleep(5);
     }
     return true;
-}
-
-bool WaitUntilMapped(wxWindow& window, int timeoutMilliseconds)
-{
-    // The toolkit does not say whether a window is mapped; GTK does. Looked
-    // up at run time, so the tests need no GTK headers (the toolkit has
-    // loaded GTK already).
-    using IsMapped = int (*)(void*);
-    static const auto isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (!isMapped || !window.GetHandle())
-        return false;
-    const bool mapped = WaitUntil([&] { return isMapped(window.GetHandle()) != 0; }, timeoutMilliseconds);
-    PumpEvents();
-    return mapped;
 }
 
 void SendCommand(wxWindow* window, wxEventType type, int intValue, const wxString& text)

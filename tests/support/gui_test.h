@@ -10,7 +10,10 @@ class wxWindow;
 
 namespace guitest {
 
-// Handles every pending event, idle processing and deferred deletions.
+// Handles every pending event, idle processing and deferred deletions,
+// after a round trip to the display (so what the display has to say about
+// the requests made so far, such as a shown window's map notice, is handled
+// too).
 void PumpEvents();
 
 // Keeps handling events for the given time (timers fire meanwhile).
@@ -18,12 +21,6 @@ void PumpFor(int milliseconds);
 
 // Pumps until the condition holds or the time is up; answers the condition.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
-
-// Pumps until the window system has really mapped the window (shown it on
-// the screen), after Show. On a busy display the map notice can come late;
-// a window hidden before it arrives is marked shown again by the toolkit
-// when it does, and a scrolled window has no size to scroll in until then.
-bool WaitUntilMapped(wxWindow& window, int timeoutMilliseconds = 20000);
 
 // Sends a command event of the given type from the window, as the toolkit
 // would when the user works the control, and pumps.

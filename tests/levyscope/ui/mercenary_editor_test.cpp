@@ -857,7 +857,7 @@ TEST_F(EditorTest, RightClickOnTheComboBoxOpensTheObjectMenuOnlyWhileEditable)
     poolEditor->SetPosition(wxPoint(1440, 600));
     poolEditor->Show();
     poolEditor->Raise();
-    ASSERT_TRUE(guitest::WaitUntilMapped(*poolEditor));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return poolEditor->IsShownOnScreen(); }));
     guitest::PumpFor(300);
 
     // While a menu is open it holds the pointer: a click outside it closes

@@ -310,7 +310,7 @@ TEST_F(ProvinceDataDialogTest, ClosingOnlyHides)
     };
     for (const auto& close : ways) {
         dialog->Show();
-        ASSERT_TRUE(guitest::WaitUntilMapped(*dialog));
+        guitest::PumpEvents();
         ASSERT_TRUE(dialog->IsShown());
         close();
         EXPECT_FALSE(dialog->IsShown());
@@ -379,7 +379,7 @@ TEST_F(ProvinceDataDialogTest, CardPanelPansWithTheMiddleButtonAndKeepsItsPlace)
     SetCheck(ProvinceDataDialog::ID_SHOW_CARD, true);
     dialog->Show();
     ImagePanel& panel = *dialog->CardPanel();
-    ASSERT_TRUE(guitest::WaitUntilMapped(panel));
+    guitest::PumpEvents();
     panel.SetImage(SolidImage(2000, 1500, *wxGREEN));
     guitest::PumpEvents();
 
