@@ -154,9 +154,19 @@ void MercenaryEditor::CreateControls()
     readOnly_ = true;
     sort_ = EditorSortState();
     grid_->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) { event.Skip(); });
+    Bind(wxEVT_SHOW, &MercenaryEditor::OnShow, this);
+}
 
-    unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
-                                     wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+AddUnitDialog* MercenaryEditor::UnitChooser()
+{
+    // Not made with the editor: building it costs a third of the editor's
+    // own controls, paid for both editors at every rebuild of the mercenary
+    // data, while most editors never run it. Made here it is centred on the
+    // editor where the editor is now.
+    if (!unitChooser_)
+        unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
+                                         wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+    return unitChooser_;
 }
 
 void MercenaryEditor::SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn)
@@ -194,6 +204,12 @@ void MercenaryEditor::SetReadOnly(bool readOnly)
 
 // --- The combo box ------------------------------------------------------------
 
+EditorComboBox* MercenaryEditor::Combo()
+{
+    AppendWaitingNames();
+    return combo_;
+}
+
 wxString MercenaryEditor::ComboText() const
 {
     return combo_->GetValue();
@@ -201,6 +217,8 @@ wxString MercenaryEditor::ComboText() const
 
 void MercenaryEditor::ShowComboText(const wxString& text)
 {
+    if (!text.empty())
+        AppendWaitingNames();
     // A read-only combo box on GTK ignores SetValue with a text that is not
     // one of its items (and with an empty one), and keeps showing an item's
     // old text after the item is renamed; ChangeValue shows any text.
@@ -224,8 +242,33 @@ void MercenaryEditor::FillComboSorted(const wxArrayString& names)
     for (const auto& key : keyed)
         sorted.push_back(names[key.second]);
     combo_->Clear();
-    if (!sorted.empty())
+    waitingNames_.clear();
+    namesWaiting_ = false;
+    if (!IsShown()) {
+        waitingNames_.swap(sorted);
+        namesWaiting_ = true;
+    } else if (!sorted.empty()) {
         combo_->Append(sorted);
+    }
+}
+
+void MercenaryEditor::AppendWaitingNames()
+{
+    if (!namesWaiting_)
+        return;
+    namesWaiting_ = false;
+    wxArrayString names;
+    names.swap(waitingNames_);
+    if (!names.empty())
+        combo_->Append(names);
+}
+
+void MercenaryEditor::OnShow(wxShowEvent& event)
+{
+    // Before the window is drawn or can take a click.
+    if (event.IsShown())
+        AppendWaitingNames();
+    event.Skip();
 }
 
 void MercenaryEditor::RefillCombo()
