@@ -140,7 +140,8 @@ void MercenaryEditor::CreateControls()
     cellMenu_->Append(ID_REFRESH, wxS("Refresh"));
 
     SetTitle(wxS("Mottler"));
-    outerSizer_->Fit(this);
+    // Fits the window and makes that size its smallest, from one computation
+    // of the sizer's size (a Fit first would compute it once more).
     outerSizer_->SetSizeHints(this);
     Centre(wxBOTH);
 
