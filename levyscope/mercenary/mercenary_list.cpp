@@ -10,14 +10,11 @@ MercenaryList::MercenaryList(std::unique_ptr<PoolList> pools) : pools_(std::move
 
 MercenaryList::~MercenaryList()
 {
-    // Mercenaries first, so that their entries leave pools that still exist;
-    // the pools, then without entries, go last. The last mercenary first: a
-    // pool lists its entries in the order of the mercenaries, so each entry
-    // then leaves the end of its pool's list instead of moving all the others
-    // up (a large model's pools hold hundreds of entries each).
+    // Mercenaries first, in list order, so that their entries leave pools that
+    // still exist; the pools, then without entries, go last.
     selected_ = nullptr;
-    for (auto mercenary = mercenaries_.rbegin(); mercenary != mercenaries_.rend(); ++mercenary)
-        mercenary->reset();
+    for (auto& mercenary : mercenaries_)
+        mercenary.reset();
     mercenaries_.clear();
     pools_.reset();
 }

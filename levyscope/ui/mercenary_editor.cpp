@@ -218,12 +218,18 @@ wxString MercenaryEditor::ComboText() const
 
 void MercenaryEditor::ShowComboText(const wxString& text)
 {
-    if (!text.empty())
-        AppendWaitingNames();
     // A read-only combo box on GTK ignores SetValue with a text that is not
     // one of its items (and with an empty one), and keeps showing an item's
-    // old text after the item is renamed; ChangeValue shows any text.
+    // old text after the item is renamed; ChangeValue shows any text (and
+    // leaves no item selected).
     combo_->ChangeValue(text);
+    if (!namesWaiting_)
+        SelectItemOfText();
+}
+
+void MercenaryEditor::SelectItemOfText()
+{
+    const wxString text = combo_->GetValue();
     const int index = text.empty() ? wxNOT_FOUND : combo_->FindString(text, true);
     if (index != wxNOT_FOUND)
         combo_->SetSelection(index);
@@ -262,6 +268,9 @@ void MercenaryEditor::AppendWaitingNames()
     names.swap(waitingNames_);
     if (!names.empty())
         combo_->Append(names);
+    // The item of the text shown meanwhile is selected, as it would have
+    // been had the names been there.
+    SelectItemOfText();
 }
 
 void MercenaryEditor::OnShow(wxShowEvent& event)

@@ -90,7 +90,8 @@ public:
     // The combo box lists all names again, sorted byte-wise; its text becomes
     // empty; the grid stays as it is. While the editor is hidden the names
     // wait and go into the combo box when they are first needed: when the
-    // editor is shown, when a name is looked up or through Combo().
+    // editor is shown, when a name is looked up or through Combo(). The item
+    // of the text shown is selected then.
     void RefillCombo();
 
     bool HasMode() const { return poolList_ || mercenaryList_; }
@@ -128,6 +129,8 @@ private:
     void FillComboSorted(const wxArrayString& names);
     // Puts the names that wait for the combo box into it.
     void AppendWaitingNames();
+    // Selects the item whose name the combo box shows, if any.
+    void SelectItemOfText();
     void OnShow(wxShowEvent& event);
     std::vector<int> SelectedRows() const;
     std::vector<GridCellPos> SelectedCells() const;

@@ -858,14 +858,24 @@ TEST_F(EditorTest, AHiddenEditorsNamesAreInItsComboBoxOnceShownOrLookedUp)
     EXPECT_EQ("", Utf8(mercenaryEditor->ComboText()));
     EXPECT_TRUE(parent->events.empty());
 
-    // Still hidden: a name the main window shows is the selected item.
+    // A name the main window showed while hidden is the selected item once
+    // shown, and through Combo() at once.
+    mercenaryEditor->Hide();
+    mercenaryEditor->RefillCombo();
+    mercenaryEditor->RefreshGrid(T("Pikes"));
+    EXPECT_EQ(1, mercenaryEditor->Combo()->GetSelection());
+    EXPECT_EQ("Pikes", Utf8(mercenaryEditor->ComboText()));
+    poolEditor->RefreshGrid(T("Empty"));
     poolEditor->RefreshGrid(T("South"));
+    poolEditor->Show();
     int selection = wxNOT_FOUND;
     EXPECT_EQ((Texts{"Empty", "North", "South"}), ItemsAsShown(poolEditor, &selection));
     EXPECT_EQ(2, selection);
     EXPECT_EQ("South", Utf8(poolEditor->ComboText()));
+    EXPECT_TRUE(parent->events.empty());
 
     // Names changed while hidden are the ones listed when it is shown.
+    poolEditor->Hide();
     SendMenu(poolEditor, MercenaryEditor::ID_DELETE);
     ASSERT_EQ(nullptr, pools->Find(T("South")));
     parent->events.clear();
