@@ -235,9 +235,11 @@ void MercenaryEditor::SelectItemOfText()
         combo_->SetSelection(index);
 }
 
-void MercenaryEditor::FillComboSorted(const wxArrayString& names)
+namespace {
+
+// Byte-wise and case-sensitive: the names as their bytes.
+wxArrayString SortedByBytes(const wxArrayString& names)
 {
-    // Byte-wise and case-sensitive: the names as their bytes.
     std::vector<std::pair<std::string, size_t>> keyed;
     keyed.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i)
@@ -248,14 +250,21 @@ void MercenaryEditor::FillComboSorted(const wxArrayString& names)
     sorted.reserve(names.size());
     for (const auto& key : keyed)
         sorted.push_back(names[key.second]);
+    return sorted;
+}
+
+} // namespace
+
+void MercenaryEditor::FillComboSorted(wxArrayString names)
+{
     combo_->Clear();
     waitingNames_.clear();
     namesWaiting_ = false;
     if (!IsShown()) {
-        waitingNames_.swap(sorted);
+        waitingNames_.swap(names);  // sorted when they go in
         namesWaiting_ = true;
-    } else if (!sorted.empty()) {
-        combo_->Append(sorted);
+    } else if (!names.empty()) {
+        combo_->Append(SortedByBytes(names));
     }
 }
 
@@ -267,7 +276,7 @@ void MercenaryEditor::AppendWaitingNames()
     wxArrayString names;
     names.swap(waitingNames_);
     if (!names.empty())
-        combo_->Append(names);
+        combo_->Append(SortedByBytes(names));
     // The item of the text shown meanwhile is selected, as it would have
     // been had the names been there.
     SelectItemOfText();

@@ -126,7 +126,7 @@ private:
     void CreateControls();
     void SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn);
     void ShowComboText(const wxString& text);
-    void FillComboSorted(const wxArrayString& names);
+    void FillComboSorted(wxArrayString names);
     // Puts the names that wait for the combo box into it.
     void AppendWaitingNames();
     // Selects the item whose name the combo box shows, if any.
@@ -178,7 +178,7 @@ private:
     wxGrid* grid_ = nullptr;
     MercenaryGridTable* table_ = nullptr; // owned by the grid
     EditorComboBox* combo_ = nullptr;
-    // Names for the combo box, sorted, kept back while the editor is hidden:
+    // Names for the combo box, kept back while the editor is hidden:
     // GTK builds a menu item per row as it is added (and takes them down row
     // by row when the box is cleared or destroyed), which costs about as much
     // as loading the mercenary data, and an editor may never be shown before
