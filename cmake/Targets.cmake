@@ -13,7 +13,8 @@
 #
 # add_test_program(<name> [GUI] SOURCES <files>... [LIBS <targets>...]
 #                  [LOCKS <resources>...])
-#   A GoogleTest program in build/bin, registered with CTest test by test.
+#   A GoogleTest program in build/bin, registered with CTest test by test
+#   (in the sanitizer run: once for all its tests).
 #   GUI programs get the shared toolkit test main (see tests/support), the
 #   others a main that only initialises wxBase. LOCKS names what tests of
 #   different programs must not use at the same time (for example the one
@@ -35,11 +36,13 @@ function(model_library name)
   target_link_libraries(${name} PUBLIC deps::wxbase ${ML_DEPENDS})
   target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
 
-  add_library(${name}_nogui_check MODULE $<TARGET_OBJECTS:${name}>)
-  target_link_libraries(${name}_nogui_check PRIVATE deps::wxbase ${ML_DEPENDS})
-  target_link_options(${name}_nogui_check PRIVATE -Wl,--no-undefined)
-  set_target_properties(${name}_nogui_check PROPERTIES
-    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/nogui-check)
+  if(CHECK_MODEL_LIBRARIES_FOR_GUI)
+    add_library(${name}_nogui_check MODULE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name}_nogui_check PRIVATE deps::wxbase ${ML_DEPENDS})
+    target_link_options(${name}_nogui_check PRIVATE -Wl,--no-undefined)
+    set_target_properties(${name}_nogui_check PROPERTIES
+      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/nogui-check)
+  endif()
 endfunction()
 
 function(gui_library name)
@@ -63,8 +66,16 @@ function(add_test_program name)
   if(TP_LOCKS)
     set(locks RESOURCE_LOCK "${TP_LOCKS}")
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 180 LABELS ${name} ${locks})
+  if(SANITIZE)
+    # The sanitizer run starts each program once for all its tests: a
+    # process start under the sanitizers (the toolkit's start-up, the leak
+    # check at exit) costs more than most tests.
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS ${name} ${locks})
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES TIMEOUT 180 LABELS ${name} ${locks})
+  endif()
 endfunction()

@@ -12,16 +12,7 @@
 
 #include "ratio_goals.h"
 #include "runcard/app/error_interface.h"
-#include "runcard/elements/data_handler.h"
-#include "runcard/elements/graphic_element_handler.h"
-#include "runcard/elements/windows/wx_element_factory.h"
-#include "runcard/script/action_factory.h"
-#include "runcard/script/action_handler.h"
-#include "runcard/script/condition_factory.h"
-#include "runcard/script/parameter_factory.h"
-#include "runcard/script/trigger_factory.h"
-#include "runcard/script/trigger_handler.h"
-#include "runcard/script/xml_script_parser.h"
+#include "runcard/elements/windows/script_runtime.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -56,45 +47,10 @@ public:
     int reports = 0;
 };
 
-// Everything start-up makes to read a script.
+// Everything start-up makes to read a script, reporting to a counting sink.
 struct Runtime {
-    Runtime()
-    {
-        actions.SetDataHandler(&data);
-        actions.SetGraphicElementHandler(&windows);
-        actions.SetErrorInterface(&sink);
-        triggers.SetActionHandler(&actions);
-        triggers.SetErrorInterface(&sink);
-        actionFactory.SetActionHandler(&actions);
-        actionFactory.SetErrorInterface(&sink);
-        conditionFactory.SetErrorInterface(&sink);
-        elements.SetGraphicElementHandler(&windows);
-        elements.SetTriggerHandler(&triggers);
-        elements.SetErrorInterface(&sink);
-        elements.SetDataHandler(&data);
-        parameterFactory.SetErrorInterface(&sink);
-        parameterFactory.SetDataHandler(&data);
-        triggerFactory.SetErrorInterface(&sink);
-        triggerFactory.SetTriggerHandler(&triggers);
-        parser.SetErrorInterface(&sink);
-        parser.SetElementFactory(&elements);
-        parser.SetActionFactory(&actionFactory);
-        parser.SetTriggerFactory(&triggerFactory);
-        parser.SetParameterFactory(&parameterFactory);
-        parser.SetConditionFactory(&conditionFactory);
-    }
-
     CountingSink sink;
-    ActionHandler actions;
-    DataHandler data;
-    GraphicElementHandler windows;
-    TriggerHandler triggers;
-    ActionFactory actionFactory;
-    ConditionFactory conditionFactory;
-    WxElementFactory elements;
-    ParameterFactory parameterFactory;
-    TriggerFactory triggerFactory;
-    XMLScriptParser parser;
+    ScriptRuntime script{&sink};
 };
 
 std::string WriteScript(const std::string& name, const std::string& children)
@@ -146,7 +102,7 @@ RatioWork ParseScript(int n)
         clock.Pause();
         auto runtime = std::make_unique<Runtime>();
         clock.Resume();
-        if (!runtime->parser.Parse(wxString::FromUTF8(*file)) || runtime->sink.reports != 0)
+        if (!runtime->script.parser.Parse(wxString::FromUTF8(*file)) || runtime->sink.reports != 0)
             clock.Fail("the script did not read cleanly");
         clock.Pause();
         runtime.reset();
@@ -211,9 +167,9 @@ void BM_StartUpWithTextBoxes(benchmark::State& state)
         state.PauseTiming();
         auto runtime = std::make_unique<Runtime>();
         state.ResumeTiming();
-        runtime->parser.Parse(file);
-        wxWindow* main = runtime->elements.GetMainFrame();
-        runtime->triggers.Fire(wxS("MainFrame"), PROGRAM_STARTS);
+        runtime->script.parser.Parse(file);
+        wxWindow* main = runtime->script.elements.GetMainFrame();
+        runtime->script.triggers.Fire(wxS("MainFrame"), PROGRAM_STARTS);
         if (!main || runtime->sink.reports != 0) {
             state.SkipWithError("the script did not start cleanly");
             break;

@@ -1,8 +1,11 @@
 #include "levyscope/app/settings_file.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/convauto.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -42,12 +45,45 @@ bool MakeSettingsFolder(const wxString& folder)
     return true;
 }
 
+// The file's text: read as the configuration class reads it by default (a
+// byte-order mark decides, else UTF-8, else ISO-8859-1), always written as
+// UTF-8. By default the class writes a file that it read as UTF-16 or UTF-32
+// (an editor's "Unicode" file) back in that encoding but without its
+// byte-order mark, which no later read recognises: every key would be lost
+// at the next start. A damaged UTF-16 or UTF-32 file can also read as
+// characters that Unicode does not have, which no encoding can write: they
+// are written as U+FFFD, so the rest of the file is still saved.
+class ReadAnyWriteUtf8 : public wxMBConv {
+public:
+    size_t ToWChar(wchar_t* dst, size_t dstLen, const char* src,
+                   size_t srcLen = wxNO_LEN) const override
+    {
+        return read_.ToWChar(dst, dstLen, src, srcLen);
+    }
+    size_t FromWChar(char* dst, size_t dstLen, const wchar_t* src,
+                     size_t srcLen = wxNO_LEN) const override
+    {
+        std::wstring text = srcLen == wxNO_LEN ? std::wstring(src) + L'\0' : std::wstring(src, srcLen);
+        for (wchar_t& c : text) {
+            const auto code = static_cast<uint32_t>(c);
+            if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                c = 0xFFFD;
+        }
+        return wxConvUTF8.FromWChar(dst, dstLen, text.data(), text.size());
+    }
+    size_t GetMBNulLen() const override { return read_.GetMBNulLen(); }
+    wxMBConv* Clone() const override { return new ReadAnyWriteUtf8; }
+
+private:
+    wxConvAuto read_;
+};
+
 } // namespace
 
 SettingsFile::SettingsFile(const wxString& path) : path_(path)
 {
     config_ = std::make_unique<wxFileConfig>(wxString(), wxString(), path, wxString(),
-                                             wxCONFIG_USE_LOCAL_FILE);
+                                             wxCONFIG_USE_LOCAL_FILE, ReadAnyWriteUtf8());
     config_->SetExpandEnvVars(false);
     // Files the class creates get no group or other permissions.
     config_->SetUmask(0077);

@@ -253,7 +253,7 @@ bool FactionUnitList::LoadFromDatabase(const ProvinceList& provinces)
     const auto described = db.FetchStrings(0, rows, columns);
     if (!described)
         return false;
-    const std::vector<int> columnMap = MapProvinceColumns(*described, provinces, UnitTableRules());
+    const std::vector<int> columnMap = MapColumns(*described, provinces);
     progress->Update(40);
 
     // A failed SELECT (the table vanished, no right to read it) is left for
@@ -265,12 +265,24 @@ bool FactionUnitList::LoadFromDatabase(const ProvinceList& provinces)
         return false;
     progress->Update(90);
 
-    for (const auto& row : *data) {
+    AppendRows(*data, columns, columnMap);
+    loaded_ = true;
+    return true;
+}
+
+std::vector<int> FactionUnitList::MapColumns(const StringTable& described,
+                                             const ProvinceList& provinces)
+{
+    return MapProvinceColumns(described, provinces, UnitTableRules());
+}
+
+void FactionUnitList::AppendRows(const StringTable& rows, unsigned columns,
+                                 const std::vector<int>& columnMap)
+{
+    for (const auto& row : rows) {
         UnitRecord& unit = Append(UnitRecord(row.empty() ? wxString() : BytesToText(row[0])));
         unit.FromRow(row, columns, columnMap);
     }
-    loaded_ = true;
-    return true;
 }
 
 wxString FactionUnitList::ExportText() const

@@ -18,6 +18,7 @@
 
 #include "levyscope/data/province_highlight.h"
 #include "levyscope/data/unit_record.h"
+#include "levyscope/db/database.h"
 
 class AtomicFileWriter;
 class BinaryReader;
@@ -90,6 +91,12 @@ public:
     // statement leaves the list not loaded, so its next use tries again.
     // Answers whether the list is loaded afterwards.
     bool LoadFromDatabase(const ProvinceList& provinces);
+    // The steps of LoadFromDatabase over fetched results: the province of
+    // each described column (the four unit columns map to nothing; every
+    // other column that matches no province is reported), then one record
+    // per row (every row holds `columns` cells), appended.
+    static std::vector<int> MapColumns(const StringTable& described, const ProvinceList& provinces);
+    void AppendRows(const StringTable& rows, unsigned columns, const std::vector<int>& columnMap);
 
     // "table TAB export line LF" for each modified record.
     wxString ExportText() const;

@@ -137,15 +137,26 @@ bool GovernmentList::LoadFromDatabase()
     const auto described = db.FetchStrings(0, rows, columns);
     if (!described)
         return false;
-    static const ProvinceColumnRules rules{1, 1, {}};
-    const std::vector<int> columnMap = MapProvinceColumns(*described, provinces_, rules);
+    const std::vector<int> columnMap = MapColumns(*described);
 
     if (!db.Query("SELECT * FROM governments"))
         return false;
     const auto data = db.FetchStrings(0, rows, columns);
-    if (!data || data->empty())
+    return data && AddFromRows(*data, columns, columnMap);
+}
+
+std::vector<int> GovernmentList::MapColumns(const StringTable& described) const
+{
+    static const ProvinceColumnRules rules{1, 1, {}};
+    return MapProvinceColumns(described, provinces_, rules);
+}
+
+bool GovernmentList::AddFromRows(const StringTable& rows, unsigned columns,
+                                 const std::vector<int>& columnMap)
+{
+    if (rows.empty())
         return false;
-    for (const auto& row : *data) {
+    for (const auto& row : rows) {
         auto government = std::make_unique<Government>();
         government->FromRow(row, columns, columnMap);
         governments_.push_back(std::move(government));

@@ -13,6 +13,7 @@
 #include "levyscope/data/colour.h"
 #include "levyscope/data/map_view.h"
 #include "levyscope/data/province_highlight.h"
+#include "levyscope/db/database.h"
 
 class AtomicFileWriter;
 class BinaryReader;
@@ -81,6 +82,12 @@ public:
 
     bool LoadFromFile(const wxString& path);
     bool LoadFromDatabase();
+    // The steps of LoadFromDatabase over fetched results: the province of
+    // each described column (reporting every column after the first that
+    // matches none), then one government per row (every row holds `columns`
+    // cells); false, nothing added, without rows.
+    std::vector<int> MapColumns(const StringTable& described) const;
+    bool AddFromRows(const StringTable& rows, unsigned columns, const std::vector<int>& columnMap);
     // False when the file cannot be written completely (the old file is
     // kept), or holds more governments than its count byte can say.
     bool SaveToFile(const wxString& path) const;

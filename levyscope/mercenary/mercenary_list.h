@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -76,6 +77,13 @@ public:
     // export of an empty list leaves it) from one that could not be read.
     enum class TableRead { Rows, NoRows, Failed };
     TableRead ReadFromDatabase();
+    // Its walk over fetched results (every row holds `columns` cells): the
+    // pool columns named by the DESCRIBE result (none: the table lacks its
+    // three fixed columns), then the blocks of rows of the SELECT.
+    static std::optional<std::vector<wxString>> PoolColumnNames(const StringTable& described,
+                                                                unsigned columns);
+    bool LoadFromRows(const std::vector<wxString>& poolNames, const StringTable& rows,
+                      unsigned columns);
 
     PoolList& Pools() { return *pools_; }
     const PoolList& Pools() const { return *pools_; }

@@ -174,20 +174,39 @@ MercenaryList::TableRead MercenaryList::ReadFromDatabase()
         return TableRead::Failed;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
-    if (!describe || describe->size() < kFixedColumns || columns < 1)
+    if (!describe)
         return TableRead::Failed;
-    std::vector<wxString> poolNames;
-    for (size_t i = kFixedColumns; i < describe->size(); ++i)
-        poolNames.push_back(BytesToText((*describe)[i][0]));
+    const auto poolNames = PoolColumnNames(*describe, columns);
+    if (!poolNames)
+        return TableRead::Failed;
 
     if (!db.Query("SELECT * FROM mercenaries"))
         return TableRead::Failed;
     const auto table = db.FetchStrings(0, rows, columns);
-    // Every row the walk reads needs its three fixed cells.
     if (!table || columns < kFixedColumns)
         return TableRead::Failed;
     if (table->empty())
         return TableRead::NoRows;
+    return LoadFromRows(*poolNames, *table, columns) ? TableRead::Rows : TableRead::Failed;
+}
+
+std::optional<std::vector<wxString>> MercenaryList::PoolColumnNames(const StringTable& described,
+                                                                    unsigned columns)
+{
+    if (described.size() < kFixedColumns || columns < 1)
+        return std::nullopt;
+    std::vector<wxString> poolNames;
+    for (size_t i = kFixedColumns; i < described.size(); ++i)
+        poolNames.push_back(BytesToText(described[i][0]));
+    return poolNames;
+}
+
+bool MercenaryList::LoadFromRows(const std::vector<wxString>& poolNames, const StringTable& rows,
+                                 unsigned columns)
+{
+    // Every row the walk reads needs its three fixed cells.
+    if (rows.empty() || columns < kFixedColumns)
+        return false;
 
     // The pool of each pool column, looked up once (first pool of a name).
     const size_t poolColumns = std::min(poolNames.size(), size_t{columns} - kFixedColumns);
@@ -201,7 +220,7 @@ MercenaryList::TableRead MercenaryList::ReadFromDatabase()
             poolOfColumn[j] = it->second;
     }
 
-    const StringTable& cells = *table;
+    const StringTable& cells = rows;
     for (size_t r = 0; r < cells.size();) {
         const std::optional<int32_t> id = ReadWholeInt(cells[r][0]);
         if (!id) {
@@ -234,5 +253,5 @@ MercenaryList::TableRead MercenaryList::ReadFromDatabase()
         }
         r += 1 + kValueRows;
     }
-    return TableRead::Rows;
+    return true;
 }

@@ -17,6 +17,7 @@
 #include <wx/string.h>
 
 #include "levyscope/data/province_highlight.h"
+#include "levyscope/db/database.h"
 #include "levyscope/mercenary/mercenary_model.h"
 
 class ProvinceList;
@@ -103,6 +104,12 @@ public:
     // table could not be read (the pools read so far stay); a table without
     // rows is read: its pools have no regions.
     bool LoadFromDatabase();
+    // Its two steps over fetched results (every row holds `columns` cells):
+    // one pool per described column, named by the row's first cell; then
+    // each row's province names as regions of the pools in column order.
+    // The first answers false, adding nothing, for a result without columns.
+    bool AppendPoolsFromColumns(const StringTable& described, unsigned columns);
+    void AddRegionsFromRows(const StringTable& rows);
 
     const std::vector<std::unique_ptr<Pool>>& Pools() const { return pools_; }
     const ProvinceList& Provinces() const { return provinces_; }

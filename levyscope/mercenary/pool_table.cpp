@@ -145,25 +145,37 @@ bool PoolList::LoadFromDatabase()
         return false;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
-    if (!describe || columns < 1)
+    if (!describe || !AppendPoolsFromColumns(*describe, columns))
         return false;
-    for (const auto& row : *describe)
-        AppendPool(BytesToText(row[0]));
 
     if (!db.Query("SELECT * FROM Pools"))
         return false;
     const auto table = db.FetchStrings(0, rows, columns);
     if (!table)
         return false;
-    if (table->empty())
-        return true; // pools without regions
+    AddRegionsFromRows(*table); // none: pools without regions
+    return true;
+}
 
+bool PoolList::AppendPoolsFromColumns(const StringTable& described, unsigned columns)
+{
+    if (columns < 1)
+        return false;
+    for (const auto& row : described)
+        AppendPool(BytesToText(row[0]));
+    return true;
+}
+
+void PoolList::AddRegionsFromRows(const StringTable& rows)
+{
+    if (rows.empty())
+        return;
     // Province names to indices, the first province of a name winning.
     std::unordered_map<std::string, int32_t> indexOf;
     for (unsigned i = 0; i < provinces_.Count(); ++i)
         indexOf.emplace(TextToBytes(provinces_.NameAt(i)), static_cast<int32_t>(i));
 
-    for (const auto& row : *table) {
+    for (const auto& row : rows) {
         for (size_t j = 0; j < row.size() && j < pools_.size(); ++j) {
             if (row[j].empty())
                 continue;
@@ -172,5 +184,4 @@ bool PoolList::LoadFromDatabase()
                 pools_[j]->AddRegion(it->second);
         }
     }
-    return true;
 }

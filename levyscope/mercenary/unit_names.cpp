@@ -11,11 +11,16 @@ bool UnitNameList::LoadFromDatabase()
         return false;
     unsigned rows = 0, columns = 0;
     const auto table = db.FetchStrings(0, rows, columns);
+    return table && LoadFromRows(*table, columns);
+}
+
+bool UnitNameList::LoadFromRows(const StringTable& rows, unsigned columns)
+{
     // Every row needs its first three cells.
-    if (!table || table->empty() || columns < 3)
+    if (rows.empty() || columns < 3)
         return false;
-    units_.reserve(units_.size() + table->size());
-    for (const auto& row : *table)
+    units_.reserve(units_.size() + rows.size());
+    for (const auto& row : rows)
         Add(UnitName{CellToInt(row[0]), BytesToText(row[1]), BytesToText(row[2])});
     return true;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "levyscope/db/database.h"
+
 struct UnitName {
     int32_t id = 0;
     wxString name;
@@ -20,6 +22,8 @@ public:
     // False, nothing added, when the query fails, the table has no rows or
     // fewer than three columns.
     bool LoadFromDatabase();
+    // The same walk over a fetched result: every row holds `columns` cells.
+    bool LoadFromRows(const StringTable& rows, unsigned columns);
 
     // A copy of the first unit with that id; empty texts and id 0 without one.
     UnitName FindById(int32_t id) const;

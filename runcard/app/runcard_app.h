@@ -11,18 +11,9 @@
 #include <wx/app.h>
 #include <wx/cmdline.h>
 
-class ActionFactory;
-class ActionHandler;
-class ConditionFactory;
-class DataHandler;
 class ErrorInterface;
-class GraphicElementHandler;
-class ParameterFactory;
-class TriggerFactory;
-class TriggerHandler;
-class WxElementFactory;
+struct ScriptRuntime;
 class WxMessageBoxInterface;
-class XMLScriptParser;
 class wxLogWindow;
 
 class RuncardApp : public wxApp {
@@ -34,9 +25,8 @@ public:
     int OnExit() override;
 
 private:
-    void CreateRegistries();
-    void CreateFactories();
-    void CreateParser();
+    // The error sink, the registries, factories and parser, and the message box.
+    void CreateRuntime();
     // After the start trigger and the switched actions: shows the main frame
     // unless one of them has closed it; false when nothing is left to run.
     bool ShowMainFrame();
@@ -45,16 +35,7 @@ private:
     // registries and factories go last, once the toolkit has destroyed the
     // windows.
     std::unique_ptr<ErrorInterface> m_errorInterface;
-    std::unique_ptr<ActionHandler> m_actionHandler;
-    std::unique_ptr<DataHandler> m_dataHandler;
-    std::unique_ptr<GraphicElementHandler> m_graphicElementHandler;
-    std::unique_ptr<TriggerHandler> m_triggerHandler;
-    std::unique_ptr<ActionFactory> m_actionFactory;
-    std::unique_ptr<ConditionFactory> m_conditionFactory;
-    std::unique_ptr<WxElementFactory> m_elementFactory;
-    std::unique_ptr<ParameterFactory> m_parameterFactory;
-    std::unique_ptr<TriggerFactory> m_triggerFactory;
-    std::unique_ptr<XMLScriptParser> m_parser;
+    std::unique_ptr<ScriptRuntime> m_runtime;
     wxCmdLineParser m_commandLine;
     // Null unless the program runs with "debug"; the toolkit deletes it.
     wxLogWindow* m_logWindow = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 // The kind codes of a script and their words. The numbers are those the
 // script format assigns; factories receive them as codes and answer unknown
-// codes with a report, so each enum may carry values outside its list.
+// codes with a report, so each enum may carry values outside its list: each
+// has int as its fixed underlying type, which makes every int a value of it
+// (without one, a code past the listed range is no valid value at all).
 
 #include <wx/string.h>
 
-enum ElementType {
+enum ElementType : int {
     FRAME = 0,
     PANEL = 1,
     STATIC_BOX = 2,
@@ -24,7 +26,7 @@ enum ElementType {
     STRING = 15
 };
 
-enum ActionType {
+enum ActionType : int {
     MOVE_FILE = 0,
     COPY_FILE = 1,
     COPY_DIR = 2,
@@ -42,11 +44,11 @@ enum ActionType {
     RENAME_EXTENSION = 14
 };
 
-enum ConditionType { ELEMENT_VISIBLE = 0, COMPARE_VALUE = 1, FILE_EXISTS = 2 };
+enum ConditionType : int { ELEMENT_VISIBLE = 0, COMPARE_VALUE = 1, FILE_EXISTS = 2 };
 
-enum ParameterType { TEXT = 0, ELEMENT_VALUE = 1, REGISTRY_VALUE = 2 };
+enum ParameterType : int { TEXT = 0, ELEMENT_VALUE = 1, REGISTRY_VALUE = 2 };
 
-enum TriggerEvent {
+enum TriggerEvent : int {
     SELECTION_CHANGED = 0,
     TEXT_CHANGED = 1,
     PROGRAM_STARTS = 2,

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <strings.h>
 #include <sys/stat.h>
 #include <tinyxml.h>
@@ -63,11 +64,70 @@ bool DeclaresSingleByteEncoding(const TiXmlDocument& document)
     return false;
 }
 
+// The library reads and frees each level of nested elements by recursion,
+// so a document nested deeply enough (a few ten thousand levels) overflows
+// the stack. Scripts nest a few levels; deeper ones are refused before the
+// library sees them.
+constexpr int kMaxElementDepth = 1000;
+
+// Where the elements of an XML text first nest deeper than the limit: its
+// row, counted from 1, or 0 when they never do. Start tags open a level and
+// end tags close one; comments, CDATA sections, declarations and processing
+// instructions are stepped over, and so are quoted attribute values. Where
+// this reading and the library's differ the text is not well-formed, and
+// the library stops at the error before it nests any deeper.
+int RowPastDepthLimit(const std::string& text)
+{
+    int depth = 0;
+    int row = 1;
+    size_t counted = 0;
+    auto skipTo = [&text](size_t from, const char* end) {
+        const size_t at = text.find(end, from);
+        return at == std::string::npos ? text.size() : at + std::strlen(end);
+    };
+    for (size_t i = text.find('<'); i < text.size(); i = text.find('<', i)) {
+        if (text.compare(i, 4, "<!--") == 0) {
+            i = skipTo(i + 4, "-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            i = skipTo(i + 9, "]]>");
+        } else if (i + 1 < text.size() && (text[i + 1] == '?' || text[i + 1] == '!')) {
+            i = skipTo(i + 2, ">");
+        } else if (i + 1 < text.size() && text[i + 1] == '/') {
+            depth = depth > 0 ? depth - 1 : 0;
+            i = skipTo(i + 2, ">");
+        } else {
+            size_t end = i + 1;
+            char quote = 0;
+            for (; end < text.size(); ++end) {
+                const char c = text[end];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '>')
+                    break;
+            }
+            if (end >= text.size())
+                break;
+            if (text[end - 1] != '/' && ++depth > kMaxElementDepth) {
+                for (; counted < i; ++counted)
+                    row += text[counted] == '\n';
+                return row;
+            }
+            i = end + 1;
+        }
+    }
+    return 0;
+}
+
 // Loads a regular file only: the library sizes its buffer by seeking to the
 // end, which a directory answers with a huge length, and a pipe would make
 // it wait for a writer. Anything else fails as a file that cannot be opened.
-bool LoadDocument(TiXmlDocument* document, const wxString& fileName)
+// A document nested too deeply fails with the row where it goes too deep
+// and a description of its own.
+bool LoadDocument(TiXmlDocument* document, const wxString& fileName, int* deepRow)
 {
+    *deepRow = 0;
     const wxScopedCharBuffer path = fileName.fn_str();
     const int fd = path.data() ? open(path.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     struct stat status;
@@ -84,7 +144,14 @@ bool LoadDocument(TiXmlDocument* document, const wxString& fileName)
         document->SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         return false;
     }
-    const bool loaded = document->LoadFile(file, TIXML_DEFAULT_ENCODING);
+    std::string text;
+    char chunk[1 << 14];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, n);
+    *deepRow = RowPastDepthLimit(text);
+    bool loaded = false;
+    if (*deepRow == 0 && std::fseek(file, 0, SEEK_SET) == 0)
+        loaded = document->LoadFile(file, TIXML_DEFAULT_ENCODING);
     std::fclose(file);
     return loaded;
 }
@@ -114,9 +181,15 @@ wxString XMLScriptParser::ChildText(const TiXmlElement* node, const char* name) 
 bool XMLScriptParser::Parse(const wxString& fileName)
 {
     TiXmlDocument document;
-    if (!LoadDocument(&document, fileName)) {
+    int deepRow = 0;
+    if (!LoadDocument(&document, fileName, &deepRow)) {
         Report(wxS("XMLScriptParser: Couldn't load file: ") + fileName);
         Report(wxS("Error Parsing file: ") + fileName);
+        if (deepRow > 0) {
+            Report(wxString::Format(wxS("Row: %d Description: Elements nested more than %d deep."),
+                                    deepRow, kMaxElementDepth));
+            return false;
+        }
         const char* description = document.ErrorDesc();
         Report(wxString::Format(wxS("Row: %d Description: "), document.ErrorRow()) +
                wxString::FromUTF8(description ? description : ""));

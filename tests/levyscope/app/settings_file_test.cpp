@@ -92,6 +92,62 @@ TEST(SettingsFileTest, AwkwardValuesSurviveARoundTrip)
     EXPECT_EQ(std::string::npos, home.ReadSettings().find('['));
 }
 
+// UTF-16 or UTF-32 code units (little-endian) of a text, after the
+// byte-order mark; `undefined` adds a UTF-32 code unit that Unicode does not
+// have, as a damaged file holds.
+std::string Utf16Or32(const std::string& text, int width, bool undefined = false)
+{
+    std::string bytes = width == 2 ? std::string("\xFF\xFE", 2) : std::string("\xFF\xFE\0\0", 4);
+    auto unit = [&](uint32_t code) {
+        for (int i = 0; i < width; ++i)
+            bytes.push_back(static_cast<char>((code >> (8 * i)) & 0xFF));
+    };
+    for (unsigned char c : text)
+        unit(c);
+    if (undefined)
+        unit(0x337AFFFFu);
+    unit('\n');
+    return bytes;
+}
+
+TEST(SettingsFileTest, FileInAnotherUnicodeEncodingIsWrittenBackReadable)
+{
+    // An editor's "Unicode" file (UTF-16 or UTF-32 with its byte-order mark)
+    // reads as text; written back, it must still be readable at the next
+    // start, even with a damaged character in it.
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-16", Utf16Or32("host=db\nuser=\xE9", 2)},
+        {"UTF-32", Utf16Or32("host=db\nuser=\xE9", 4)},
+        {"UTF-32 with an undefined character", Utf16Or32("host=db\nuser=\xE9\nred=", 4, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigHome home;
+        home.WriteSettings(c.bytes);
+        {
+            SettingsFile settings(home.SettingsPathText());
+            wxString value;
+            ASSERT_TRUE(settings.Read(wxS("host"), value));
+            EXPECT_EQ("db", Utf8(value));
+            settings.Write(wxS("pwd"), wxS("secret"));
+            ASSERT_TRUE(settings.Close());
+        }
+        SettingsFile again(home.SettingsPathText());
+        for (const auto& [key, expected] : {std::pair<const char*, const char*>{"host", "db"},
+                                            {"user", "\xC3\xA9"},
+                                            {"pwd", "secret"}}) {
+            SCOPED_TRACE(key);
+            wxString value;
+            ASSERT_TRUE(again.Read(wxString::FromUTF8(key), value));
+            EXPECT_EQ(expected, Utf8(value));
+        }
+    }
+}
+
 TEST(SettingsFileTest, SavedFileIsTheOwnersOnly)
 {
     for (mode_t mask : {mode_t(0), mode_t(022)}) {

@@ -213,7 +213,7 @@ void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxStri
     grid->EnableCellEditControl();
     ASSERT_TRUE(grid->IsCellEditControlEnabled());
     wxGridCellEditor* cellEditor = grid->GetCellEditor(row, column);
-    auto* entry = wxDynamicCast(cellEditor->GetControl(), wxTextCtrl);
+    auto* entry = dynamic_cast<wxTextCtrl*>(cellEditor->GetControl());
     cellEditor->DecRef();
     ASSERT_NE(nullptr, entry);
     entry->SetValue(text);
@@ -235,7 +235,7 @@ int ExpectTextEntry::OnInvoked(wxTextEntryDialog* dialog) const
     shown_->initial = Utf8(dialog->GetValue());
     shown_->message.clear();
     for (wxWindow* child : dialog->GetChildren()) {
-        if (auto* text = wxDynamicCast(child, wxStaticText))
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
             shown_->message += Utf8(text->GetLabel());
     }
     dialog->SetValue(answer_);

@@ -74,7 +74,7 @@ TEST(WxUserInterface, MessageBoxesShowTextCaptionAndTheKindsIcon)
 wxProgressDialog* FindProgressDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, wxProgressDialog))
+        if (auto* dialog = dynamic_cast<wxProgressDialog*>(window))
             if (!dialog->IsBeingDeleted())
                 return dialog;
     return nullptr;
@@ -84,7 +84,7 @@ template <typename T>
 T* FindChild(wxWindow& parent, const std::function<bool(T&)>& match)
 {
     for (wxWindow* child : parent.GetChildren()) {
-        if (auto* control = wxDynamicCast(child, T); control && match(*control))
+        if (auto* control = dynamic_cast<T*>(child); control && match(*control))
             return control;
         if (T* found = FindChild<T>(*child, match))
             return found;

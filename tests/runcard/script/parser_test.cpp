@@ -146,6 +146,42 @@ TEST_F(ParserTest, AMissingFileReportsTheLibrarysRowAndDescription)
     EXPECT_EQ(nullptr, elements.GetMainFrame());
 }
 
+// Custom actions nested `levels` deep under "root", the innermost holding a
+// predefined action: the document's deepest element (that action's "ID")
+// lies levels + 2 deep.
+std::string NestedActions(int levels)
+{
+    std::string script = "<root>\n";
+    for (int i = 1; i < levels; ++i)
+        script += "<Action><ID>A" + std::to_string(i) + "</ID>";
+    script += "<Action><ID>SetData</ID><Text>x</Text></Action>";
+    for (int i = 1; i < levels; ++i)
+        script += "</Action>";
+    return script + "</root>\n";
+}
+
+TEST_F(ParserTest, DeepNestingIsReadToTheLimitAndRefusedBeyondIt)
+{
+    // The XML library reads nested elements by recursion: fifty thousand
+    // levels overflowed the stack. 1000 levels are read; one more is
+    // refused with the row where the document goes too deep.
+    const std::string path = dir / "deep.xml";
+    TempDir::WriteFile(path, NestedActions(998));
+    EXPECT_TRUE(parser.Parse(wxString::FromUTF8(path)));
+    EXPECT_EQ(Lines{}, sink.lines);
+    EXPECT_NE(nullptr, actions.FindAction(wxS("A997")));
+
+    for (int levels : {999, 50000}) {
+        SCOPED_TRACE(levels);
+        sink.lines.clear();
+        TempDir::WriteFile(path, NestedActions(levels));
+        EXPECT_FALSE(parser.Parse(wxString::FromUTF8(path)));
+        EXPECT_EQ((Lines{"XMLScriptParser: Couldn't load file: " + path, "Error Parsing file: " + path,
+                         "Row: 2 Description: Elements nested more than 1000 deep."}),
+                  sink.lines);
+    }
+}
+
 TEST_F(ParserTest, ElementsComeFirstThenActionsThenTriggers)
 {
     // Everything below refers to something further down the document.
