@@ -1,8 +1,10 @@
 // The map blend at the real map's size: a 2500 x 1540 full map over a
 // 1250 x 770 data map of 250 provinces (Voronoi cells with black borders)
 // and a text overlay covering 3 % of the map, all generated here from fixed
-// seeds. Every highlighting re-blends the whole picture, so each case is held
-// against a plain copy of the full picture's bytes.
+// seeds. A highlighting draws again the provinces whose colour changes, so
+// each case is measured right after another colouring of every province (the
+// most it can have to draw) and held against a plain copy of the full
+// picture's bytes.
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
@@ -150,7 +152,13 @@ const Scene& TheScene()
     return scene;
 }
 
-enum class ListKind { Empty, ThirtyProvinces, CountPalette };
+enum class ListKind { Empty, ThirtyProvinces, CountPalette, OtherPalette };
+
+// Units per province on a legend of twelve colours; with shift 1 every
+// province gets the next colour of the legend.
+const Colour kLegend[12] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
+                            {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
+                            {0, 0, 255},   {128, 0, 255}, {255, 0, 255}, {255, 0, 128}};
 
 HighlightList MakeList(ListKind kind)
 {
@@ -158,13 +166,10 @@ HighlightList MakeList(ListKind kind)
     if (kind == ListKind::ThirtyProvinces) {
         for (int i = 0; i < 30; ++i)
             list.emplace_back(Colour(255, 40, 0), i * 8);
-    } else if (kind == ListKind::CountPalette) {
-        // Units per province on a legend of twelve colours.
-        const Colour legend[12] = {{255, 0, 0},   {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
-                                   {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
-                                   {0, 0, 255},   {128, 0, 255}, {255, 0, 255}, {255, 0, 128}};
+    } else if (kind == ListKind::CountPalette || kind == ListKind::OtherPalette) {
+        const uint32_t shift = kind == ListKind::OtherPalette ? 1 : 0;
         for (int i = 0; i < kProvinces; ++i)
-            list.emplace_back(legend[Hash(uint32_t(i)) % 12], i);
+            list.emplace_back(kLegend[(Hash(uint32_t(i)) + shift) % 12], i);
     }
     return list;
 }
@@ -192,7 +197,11 @@ std::function<std::string(RatioSides&)> BlendAgainstCopy(bool zoomedOut, ListKin
         map->SetTransparency(0.5f);
         map->SetZoomedOut(zoomedOut);
         auto list = std::make_shared<const HighlightList>(MakeList(kind));
-        sides.subject = [map, list](RoundClock&) {
+        auto other = std::make_shared<const HighlightList>(MakeList(ListKind::OtherPalette));
+        sides.subject = [map, list, other](RoundClock& clock) {
+            clock.Pause();
+            map->BlendProvinces(*other);
+            clock.Resume();
             wxImage blended = map->BlendProvinces(*list);
             benchmark::DoNotOptimize(blended.GetData());
             benchmark::ClobberMemory();

@@ -1,5 +1,6 @@
 #include "levyscope/data/binary_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@ bool BinaryReader::Open(const wxString& path)
 {
     open_ = false;
     bytes_.reset();
+    size_ = 0;
     position_ = 0;
     error_ = 0;
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
@@ -31,23 +33,35 @@ bool BinaryReader::Open(const wxString& path)
         error_ = errno;
         return false;
     }
-    // A regular file is read straight into a buffer of its size; whatever
-    // else there is (a pipe, a file that grew meanwhile) comes in chunks.
-    std::string bytes;
+    // A regular file is read straight into a buffer of its size, which the
+    // read fills: no zeros written first (a fifth of a large file's load).
+    // Whatever else there is (a pipe, a file that grew meanwhile) comes in
+    // chunks.
+    std::unique_ptr<char[]> buffer;
+    size_t capacity = 0;
     struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.resize(static_cast<size_t>(info.st_size));
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        capacity = static_cast<size_t>(info.st_size);
+        buffer.reset(new char[capacity]);
+    }
     size_t used = 0;
     bool ok = true;
     for (;;) {
         ssize_t n;
-        if (used < bytes.size()) {
-            n = ::read(fd, &bytes[used], bytes.size() - used);
+        if (used < capacity) {
+            n = ::read(fd, buffer.get() + used, capacity - used);
         } else {
             char chunk[1 << 16];
             n = ::read(fd, chunk, sizeof chunk);
-            if (n > 0)
-                bytes.append(chunk, static_cast<size_t>(n));
+            if (n > 0) {
+                const size_t needed = used + static_cast<size_t>(n);
+                capacity = std::max(needed, capacity * 2);
+                std::unique_ptr<char[]> grown(new char[capacity]);
+                if (used > 0)
+                    std::memcpy(grown.get(), buffer.get(), used);
+                std::memcpy(grown.get() + used, chunk, static_cast<size_t>(n));
+                buffer = std::move(grown);
+            }
         }
         if (n < 0 && errno == EINTR)
             continue;
@@ -60,17 +74,21 @@ bool BinaryReader::Open(const wxString& path)
         used += static_cast<size_t>(n);
     }
     ::close(fd);
-    bytes.resize(used);
     if (!ok)
         return false;
-    bytes_ = std::make_shared<std::string>(std::move(bytes));
+    if (!buffer)
+        buffer.reset(new char[1]);  // an empty file: still a place to point at
+    bytes_ = std::shared_ptr<char>(buffer.release(), std::default_delete<char[]>());
+    size_ = used;
     open_ = true;
     return true;
 }
 
 void BinaryReader::OpenBytes(std::string bytes)
 {
-    bytes_ = std::make_shared<std::string>(std::move(bytes));
+    auto owner = std::make_shared<std::string>(std::move(bytes));
+    size_ = owner->size();
+    bytes_ = std::shared_ptr<char>(owner, owner->data());
     position_ = 0;
     open_ = true;
 }
@@ -79,7 +97,7 @@ bool BinaryReader::Read(void* out, size_t length)
 {
     if (!open_ || Remaining() < length)
         return false;
-    std::memcpy(out, bytes_->data() + position_, length);
+    std::memcpy(out, bytes_.get() + position_, length);
     position_ += length;
     return true;
 }
@@ -88,7 +106,7 @@ const char* BinaryReader::Take(size_t length)
 {
     if (!open_ || Remaining() < length)
         return nullptr;
-    const char* start = bytes_->data() + position_;
+    const char* start = bytes_.get() + position_;
     position_ += length;
     return start;
 }
@@ -97,7 +115,7 @@ std::shared_ptr<uint8_t> BinaryReader::TakeShared(size_t length)
 {
     if (!open_ || Remaining() < length)
         return nullptr;
-    auto* start = reinterpret_cast<uint8_t*>(&(*bytes_)[position_]);
+    auto* start = reinterpret_cast<uint8_t*>(bytes_.get() + position_);
     position_ += length;
     // Shares ownership of the whole buffer and points at these bytes.
     return std::shared_ptr<uint8_t>(bytes_, start);
@@ -121,7 +139,7 @@ bool BinaryReader::ReadField(size_t width, std::string& out)
 {
     if (!open_ || Remaining() < width)
         return false;
-    const char* start = bytes_->data() + position_;
+    const char* start = bytes_.get() + position_;
     const void* zero = std::memchr(start, 0, width);
     out.assign(start, zero ? static_cast<const char*>(zero) - start : width);
     position_ += width;

@@ -38,10 +38,13 @@ public:
     // A name field of the given width: its bytes up to the first zero byte.
     bool ReadField(size_t width, std::string& out);
 
-    size_t Remaining() const { return bytes_ ? bytes_->size() - position_ : 0; }
+    size_t Remaining() const { return size_ - position_; }
 
 private:
-    std::shared_ptr<std::string> bytes_;
+    // The file's bytes; the buffer is shared with the blocks TakeShared
+    // hands out.
+    std::shared_ptr<char> bytes_;
+    size_t size_ = 0;
     size_t position_ = 0;
     bool open_ = false;
     int error_ = 0;

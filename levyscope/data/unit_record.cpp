@@ -26,6 +26,7 @@ UnitRecord::UnitRecord(const wxString& name, unsigned flagCount)
 
 void UnitRecord::SetFlags(FlagArray flags)
 {
+    Name();  // its bytes go with the old flags
     flags_ = NewFlags(flags.size());
     std::copy(flags.begin(), flags.end(), flags_.get());
     flagCount_ = static_cast<unsigned>(flags.size());
@@ -92,6 +93,7 @@ bool UnitRecord::FromRow(const std::vector<std::string>& row, unsigned columnCou
         if (columnMap[j] >= 0)
             count = std::max(count, static_cast<size_t>(columnMap[j]) + 1);
     }
+    Name();  // its bytes go with the old flags
     std::shared_ptr<uint8_t> flags = NewFlags(count);
     for (size_t j = 4; j < mapped; ++j) {
         const int province = columnMap[j];
@@ -134,11 +136,12 @@ bool UnitRecord::ReadFromFile(BinaryReader& in)
 {
     // Name, EDU, MIC level, MIC complex and flag count. The name and the
     // flags stay where the file's bytes lie (see BinaryReader::TakeShared);
-    // the flags are this record's own array there.
-    std::shared_ptr<uint8_t> head = in.TakeShared(kNameWidth + 5);
+    // the flags are this record's own array there, and keep the name's
+    // bytes alive with it.
+    const char* head = in.Take(kNameWidth + 5);
     if (!head)
         return false;
-    const uint8_t* numbers = head.get() + kNameWidth;
+    const auto* numbers = reinterpret_cast<const uint8_t*>(head + kNameWidth);
     const unsigned count = numbers[4];
     if (count == 0)
         return false;
@@ -148,8 +151,7 @@ bool UnitRecord::ReadFromFile(BinaryReader& in)
     edu_ = numbers[0] | (numbers[1] << 8);
     micLevel_ = numbers[2];
     micComplex_ = numbers[3];
-    fileNameLength_ = static_cast<uint8_t>(strnlen(reinterpret_cast<const char*>(head.get()), kNameWidth));
-    fileName_ = std::move(head);
+    fileName_ = head;
     name_.clear();
     flags_ = std::move(flags);
     flagCount_ = count;
@@ -159,7 +161,7 @@ bool UnitRecord::ReadFromFile(BinaryReader& in)
 
 void UnitRecord::TakeNameFromFile() const
 {
-    wxString name = BytesToText(reinterpret_cast<const char*>(fileName_.get()), fileNameLength_);
+    wxString name = BytesToText(fileName_, strnlen(fileName_, kNameWidth));
     name_.swap(name);
-    fileName_.reset();
+    fileName_ = nullptr;
 }

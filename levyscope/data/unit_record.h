@@ -35,7 +35,7 @@ public:
     void SetName(const wxString& name)
     {
         name_ = name;
-        fileName_.reset();
+        fileName_ = nullptr;
     }
     int Edu() const { return edu_; }
     void SetEdu(int edu) { edu_ = edu; }
@@ -96,11 +96,13 @@ private:
     void TakeNameFromFile() const;
 
     // A record read from the unit data file keeps its name as the file's
-    // bytes until the name is first asked for, so a file of thousands of
-    // units loads without first making thousands of strings.
+    // bytes (a field of kNameWidth) until the name is first asked for, so a
+    // file of thousands of units loads without first making thousands of
+    // strings. The bytes lie in the file's buffer, which flags_ keeps alive
+    // while fileName_ is set: whatever gives the record other flags takes
+    // the name first.
     mutable wxString name_;
-    mutable std::shared_ptr<uint8_t> fileName_;
-    uint8_t fileNameLength_ = 0;
+    mutable const char* fileName_ = nullptr;
     int edu_ = 0;
     int micLevel_ = 0;
     int micComplex_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // AddUnitDialog: the modal "Select Unit" dialog in which the
 // mercenary editor's "Add" lets the user pick one or more units of the
-// unit-name table. One is a child of each editor, made with it and reused;
-// its rows are rebuilt on every run.
+// unit-name table. One is a child of each editor, made when the editor first
+// runs it and reused; its rows are rebuilt on every run.
 
 #include <cstdint>
 #include <vector>

@@ -60,6 +60,7 @@ void MapImage::SetImages(const wxImage& fullMap, const wxImage& dataMap, const w
     IndexDataMap();
     CollectOverlay();
     work_ = wxImage();
+    workComposed_ = false;
 }
 
 void MapImage::SetTransparency(float transparency)
@@ -103,6 +104,7 @@ wxString MapImage::ProvinceNameAt(unsigned x, unsigned y) const
 void MapImage::IndexDataMap()
 {
     classOfColour_.clear();
+    classPixels_.clear();
     runs_.clear();
     rowFirstRun_.clear();
     if (!dataMap_.IsOk())
@@ -122,6 +124,9 @@ void MapImage::IndexDataMap()
                 ++end;
             const auto inserted =
                 classOfColour_.emplace(colour, static_cast<uint32_t>(classOfColour_.size()));
+            if (inserted.second)
+                classPixels_.push_back(0);
+            classPixels_[inserted.first->second] += end - x;
             runs_.push_back({x, end, inserted.first->second});
             x = end;
         }
@@ -132,6 +137,7 @@ void MapImage::IndexDataMap()
 void MapImage::CollectOverlay()
 {
     overlayRuns_.clear();
+    overlayRowFirst_.clear();
     overlayPixels_.clear();
     if (!overlay_.IsOk() || !fullMap_.IsOk())
         return;
@@ -158,6 +164,13 @@ void MapImage::CollectOverlay()
             x = end;
         }
     }
+    const size_t rows = static_cast<size_t>(fullMap_.GetHeight());
+    overlayRowFirst_.assign(rows + 1, overlayRuns_.size());
+    for (size_t r = overlayRuns_.size(); r-- > 0;)
+        overlayRowFirst_[overlayRuns_[r].y] = r;
+    // Rows without runs start where the next row's runs start.
+    for (size_t y = rows; y-- > 0;)
+        overlayRowFirst_[y] = std::min(overlayRowFirst_[y], overlayRowFirst_[y + 1]);
 }
 
 void MapImage::PrepareBlendTable()
@@ -191,6 +204,7 @@ void MapImage::StartClassBlends()
 {
     PrepareBlendTable();
     classBlend_.assign(classOfColour_.size(), ClassBlend());
+    classColour_.assign(classOfColour_.size(), kUnblended);
     rgbLines_.clear();
     linesOfColour_.clear();
 }
@@ -206,6 +220,7 @@ void MapImage::MarkColour(const Colour& dataColour, const Colour& blendColour)
     ClassBlend& blend = classBlend_[found->second];
     if (blend.red)
         return;  // the first element that matches decides
+    classColour_[found->second] = Pack(blendColour.red, blendColour.green, blendColour.blue);
     const uint8_t* table = blendTable_.data();
     blend.red = table + size_t(blendColour.red) * 256;
     blend.green = table + size_t(blendColour.green) * 256;
@@ -246,7 +261,7 @@ wxImage MapImage::BlendColours(const std::vector<Colour>& colours, const Colour&
     return Compose();
 }
 
-wxImage& MapImage::WorkPicture(int width, int height, bool withAlpha)
+wxImage& MapImage::WorkPicture(int width, int height, bool withAlpha, bool& reused)
 {
     // The last result is written over unless someone still holds it (the
     // toolkit shares pixels between copies of an image). A fresh picture
@@ -259,6 +274,7 @@ wxImage& MapImage::WorkPicture(int width, int height, bool withAlpha)
         if (withAlpha)
             work_.SetAlpha();
     }
+    reused = reusable;
     return work_;
 }
 
@@ -279,6 +295,55 @@ void MapImage::BlendSegment(const uint8_t* source, uint8_t* target, size_t pixel
     }
 }
 
+size_t MapImage::RowSegments(size_t dataRow, size_t f, size_t limitX, const std::vector<uint8_t>* only)
+{
+    const size_t firstRun = rowFirstRun_[dataRow];
+    const size_t runCount = rowFirstRun_[dataRow + 1] - firstRun;
+    if (segments_.size() < runCount)
+        segments_.resize(runCount);
+    size_t count = 0;
+    for (size_t r = firstRun; r < firstRun + runCount; ++r) {
+        const ColourRun& run = runs_[r];
+        const size_t x0 = run.x0 * f;
+        if (x0 >= limitX)
+            break;
+        const ClassBlend& blend = classBlend_[run.colourClass];
+        if (only ? !(*only)[run.colourClass] : !blend.red)
+            continue;
+        Segment& segment = segments_[count++];
+        segment.x0 = x0;
+        segment.x1 = std::min<size_t>(run.x1 * f, limitX);
+        segment.blend = &blend;
+    }
+    return count;
+}
+
+void MapImage::BlendSegmentInPlace(const uint8_t* source, uint8_t* target, size_t pixels,
+                                   const ClassBlend& blend) const
+{
+    if (blend.lines < 0) {
+        BlendSegment(source, target, pixels, 0, blend);  // by the tables, pixel by pixel
+        return;
+    }
+    // The widest vector step in place; what is left of the stretch through a
+    // buffer, where the step may run over the end without touching what
+    // follows the stretch (the loops' pixel-by-pixel end is several times
+    // slower than a step).
+    constexpr size_t kStepPixels = 32;
+    const size_t whole = pixels / kStepPixels * kStepPixels;
+    const RgbLines& lines = rgbLines_[static_cast<size_t>(blend.lines)];
+    if (whole > 0)
+        blendRun_(source, target, whole, 0, lines);
+    const size_t rest = (pixels - whole) * 3;
+    if (rest == 0)
+        return;
+    uint8_t in[kStepPixels * 3] = {};
+    uint8_t out[kStepPixels * 3];
+    std::memcpy(in, source + whole * 3, rest);
+    blendRun_(in, out, rest / 3, sizeof in - rest, lines);
+    std::memcpy(target + whole * 3, out, rest);
+}
+
 wxImage MapImage::Compose()
 {
     const wxImage& base = BasePicture();
@@ -292,12 +357,35 @@ wxImage MapImage::Compose()
     const size_t limitX = std::min(width, dataWidth * f);
     const size_t limitY = std::min(height, dataHeight * f);
 
-    wxImage& work = WorkPicture(base.GetWidth(), base.GetHeight(), base.HasAlpha());
+    bool reused = false;
+    wxImage& work = WorkPicture(base.GetWidth(), base.GetHeight(), base.HasAlpha(), reused);
     const unsigned char* const source = base.GetData();
     unsigned char* const target = work.GetData();
     const size_t rowBytes = width * 3;
+    const bool overLast = reused && workComposed_ && composedZoomedOut_ == zoomedOut_ &&
+                          composedTransparency_ == transparency_ &&
+                          composedColour_.size() == classColour_.size();
+    if (overLast && MarkChanges()) {
+        ComposeChanges(source, target, rowBytes, f, limitX, limitY);
+    } else {
+        ComposeAll(source, target, rowBytes, f, limitX, limitY);
+        if (limitY < height)
+            std::memcpy(target + limitY * rowBytes, source + limitY * rowBytes,
+                        (height - limitY) * rowBytes);
+        if (base.HasAlpha())
+            std::memcpy(work.GetAlpha(), base.GetAlpha(), width * height);
+    }
+    composedColour_.swap(classColour_);
+    workComposed_ = true;
+    composedZoomedOut_ = zoomedOut_;
+    composedTransparency_ = transparency_;
+    return work;
+}
 
-    const size_t pictureBytes = height * rowBytes;
+void MapImage::ComposeAll(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,
+                          size_t limitX, size_t limitY)
+{
+    const size_t pictureBytes = static_cast<size_t>(BasePicture().GetHeight()) * rowBytes;
     const bool withOverlay = !zoomedOut_;
     size_t overlayRun = 0;
     for (size_t dataRow = 0; dataRow * f < limitY; ++dataRow) {
@@ -305,24 +393,7 @@ wxImage MapImage::Compose()
         // the picture that it covers. Those rows are still done one after
         // the other: going back and forth between rows halves the speed of
         // the memory traffic.
-        const size_t firstRun = rowFirstRun_[dataRow];
-        const size_t runCount = rowFirstRun_[dataRow + 1] - firstRun;
-        if (segments_.size() < runCount)
-            segments_.resize(runCount);
-        size_t segmentCount = 0;
-        for (size_t r = firstRun; r < firstRun + runCount; ++r) {
-            const ColourRun& run = runs_[r];
-            const size_t x0 = run.x0 * f;
-            if (x0 >= limitX)
-                break;
-            const ClassBlend& blend = classBlend_[run.colourClass];
-            if (!blend.red)
-                continue;
-            Segment& segment = segments_[segmentCount++];
-            segment.x0 = x0;
-            segment.x1 = std::min<size_t>(run.x1 * f, limitX);
-            segment.blend = &blend;
-        }
+        const size_t segmentCount = RowSegments(dataRow, f, limitX, nullptr);
         const size_t rowsEnd = std::min(limitY, (dataRow + 1) * f);
         for (size_t y = dataRow * f; y < rowsEnd; ++y) {
             const unsigned char* src = source + y * rowBytes;
@@ -354,11 +425,62 @@ wxImage MapImage::Compose()
             }
         }
     }
-    if (limitY < height)
-        std::memcpy(target + limitY * rowBytes, source + limitY * rowBytes,
-                    (height - limitY) * rowBytes);
+}
 
-    if (base.HasAlpha())
-        std::memcpy(work.GetAlpha(), base.GetAlpha(), width * height);
-    return work;
+bool MapImage::MarkChanges()
+{
+    changed_.assign(classColour_.size(), 0);
+    uint64_t changedPixels = 0, allPixels = 0;
+    for (size_t c = 0; c < classColour_.size(); ++c) {
+        allPixels += classPixels_[c];
+        if (classColour_[c] != composedColour_[c]) {
+            changed_[c] = 1;
+            changedPixels += classPixels_[c];
+        }
+    }
+    // Drawing stretch by stretch costs about three times the pass over the
+    // whole picture per pixel (every stretch's end is done apart, and the
+    // labels over it again).
+    return changedPixels * 4 <= allPixels;
+}
+
+void MapImage::ComposeChanges(const unsigned char* source, unsigned char* target, size_t rowBytes,
+                              size_t f, size_t limitX, size_t limitY)
+{
+    const bool withOverlay = !zoomedOut_ && !overlayRowFirst_.empty();
+    for (size_t dataRow = 0; dataRow * f < limitY; ++dataRow) {
+        const size_t segmentCount = RowSegments(dataRow, f, limitX, &changed_);
+        if (segmentCount == 0)
+            continue;
+        const size_t rowsEnd = std::min(limitY, (dataRow + 1) * f);
+        for (size_t y = dataRow * f; y < rowsEnd; ++y) {
+            const unsigned char* src = source + y * rowBytes;
+            unsigned char* dst = target + y * rowBytes;
+            for (size_t i = 0; i < segmentCount; ++i) {
+                const Segment& segment = segments_[i];
+                const size_t x0 = segment.x0 * 3;
+                if (segment.blend->red) {
+                    BlendSegmentInPlace(src + x0, dst + x0, segment.x1 - segment.x0, *segment.blend);
+                } else {
+                    CopyBytes(dst + x0, src + x0, segment.x1 * 3 - x0);
+                }
+            }
+            if (!withOverlay)
+                continue;
+            // The labels over the stretches drawn again; one that reaches
+            // beyond them is drawn whole, the same pixels as before there.
+            size_t i = 0;
+            for (size_t r = overlayRowFirst_[y]; r < overlayRowFirst_[y + 1] && i < segmentCount; ++r) {
+                const OverlayRun& run = overlayRuns_[r];
+                if (run.x0 >= limitX)
+                    break;
+                while (i < segmentCount && segments_[i].x1 <= run.x0)
+                    ++i;
+                if (i == segmentCount || segments_[i].x0 >= run.x1)
+                    continue;
+                const size_t x1 = std::min<size_t>(run.x1, limitX);
+                CopyBytes(dst + run.x0 * 3, &overlayPixels_[run.offset], (x1 - run.x0) * 3);
+            }
+        }
+    }
 }

@@ -24,6 +24,14 @@
 // list to one blend colour per class and makes one pass over the picture,
 // by vector arithmetic that is checked to equal the per-channel lookup
 // tables (map_blend_kernel.h), else by the tables themselves.
+//
+// The result is written into the picture of the last blend when nobody holds
+// that one any more; its pixels are then still the last result (the
+// toolkit's image setters copy a shared picture before they change it, and
+// nobody writes into a result through GetData). So when the base picture and
+// the transparency are the same, only the classes whose blend colour changed
+// are drawn again, with the labels over them: choosing the next pool changes
+// a few provinces of a map that has hundreds.
 
 #include <cstdint>
 #include <unordered_map>
@@ -123,9 +131,26 @@ private:
     // earlier element already did or the colour is black.
     void MarkColour(const Colour& dataColour, const Colour& blendColour);
     wxImage Compose();
+    // Marks in changed_ the classes whose blend colour differs from the last
+    // result's; true when they are few enough to be drawn over it.
+    bool MarkChanges();
+    // The whole covered part, row by row; or only the runs of the classes
+    // marked in changed_, over the last result.
+    void ComposeAll(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,
+                    size_t limitX, size_t limitY);
+    void ComposeChanges(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,
+                        size_t limitX, size_t limitY);
+    // Collects the stretches of one data-map row to blend (or, with only,
+    // to draw again); answers their number.
+    size_t RowSegments(size_t dataRow, size_t f, size_t limitX, const std::vector<uint8_t>* only);
     void BlendSegment(const uint8_t* source, uint8_t* target, size_t pixels, size_t slack,
                       const ClassBlend& blend) const;
-    wxImage& WorkPicture(int width, int height, bool withAlpha);
+    // The same without writing a byte after the stretch.
+    void BlendSegmentInPlace(const uint8_t* source, uint8_t* target, size_t pixels,
+                             const ClassBlend& blend) const;
+    // The picture to write the blend into; reused is set when it is the
+    // last result's.
+    wxImage& WorkPicture(int width, int height, bool withAlpha, bool& reused);
 
     wxImage fullMap_;
     wxImage dataMap_;
@@ -137,11 +162,14 @@ private:
 
     // From the data map.
     std::unordered_map<uint32_t, uint32_t> classOfColour_;
+    std::vector<uint64_t> classPixels_;  // data-map pixels of each class
     std::vector<ColourRun> runs_;
     std::vector<size_t> rowFirstRun_;  // runs of row r: [rowFirstRun_[r], rowFirstRun_[r + 1])
 
-    // From the overlay, for the full-size view.
+    // From the overlay, for the full-size view; the runs of picture row y
+    // are [overlayRowFirst_[y], overlayRowFirst_[y + 1]).
     std::vector<OverlayRun> overlayRuns_;
+    std::vector<size_t> overlayRowFirst_;
     std::vector<uint8_t> overlayPixels_;
 
     // blendTable_[h * 256 + a]: channel a blended with h at tableTransparency_;
@@ -153,6 +181,17 @@ private:
 
     BlendRunFunction blendRun_ = FastestBlendRun();
     std::vector<ClassBlend> classBlend_;
+    // The blend colour of each class (kUnblended: none) in this blend, and
+    // in the picture in work_ while workComposed_ says that it holds the
+    // last result, made from the base picture of that zoom at that
+    // transparency.
+    static constexpr uint32_t kUnblended = 0xFFFFFFFFu;
+    std::vector<uint32_t> classColour_;
+    std::vector<uint32_t> composedColour_;
+    std::vector<uint8_t> changed_;
+    bool workComposed_ = false;
+    bool composedZoomedOut_ = false;
+    float composedTransparency_ = 0.0f;
     std::vector<RgbLines> rgbLines_;
     std::unordered_map<uint32_t, int> linesOfColour_;  // blend colour -> rgbLines_ index
     std::vector<Segment> segments_;

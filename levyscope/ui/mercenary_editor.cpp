@@ -140,7 +140,8 @@ void MercenaryEditor::CreateControls()
     cellMenu_->Append(ID_REFRESH, wxS("Refresh"));
 
     SetTitle(wxS("Mottler"));
-    outerSizer_->Fit(this);
+    // Fits the window and makes that size its smallest, from one computation
+    // of the sizer's size (a Fit first would compute it once more).
     outerSizer_->SetSizeHints(this);
     Centre(wxBOTH);
 
@@ -154,9 +155,19 @@ void MercenaryEditor::CreateControls()
     readOnly_ = true;
     sort_ = EditorSortState();
     grid_->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) { event.Skip(); });
+    Bind(wxEVT_SHOW, &MercenaryEditor::OnShow, this);
+}
 
-    unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
-                                     wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+AddUnitDialog* MercenaryEditor::UnitChooser()
+{
+    // Not made with the editor: building it costs a third of the editor's
+    // own controls, paid for both editors at every rebuild of the mercenary
+    // data, while most editors never run it. Made here it is centred on the
+    // editor where the editor is now.
+    if (!unitChooser_)
+        unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
+                                         wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+    return unitChooser_;
 }
 
 void MercenaryEditor::SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn)
@@ -194,6 +205,12 @@ void MercenaryEditor::SetReadOnly(bool readOnly)
 
 // --- The combo box ------------------------------------------------------------
 
+EditorComboBox* MercenaryEditor::Combo()
+{
+    AppendWaitingNames();
+    return combo_;
+}
+
 wxString MercenaryEditor::ComboText() const
 {
     return combo_->GetValue();
@@ -203,16 +220,26 @@ void MercenaryEditor::ShowComboText(const wxString& text)
 {
     // A read-only combo box on GTK ignores SetValue with a text that is not
     // one of its items (and with an empty one), and keeps showing an item's
-    // old text after the item is renamed; ChangeValue shows any text.
+    // old text after the item is renamed; ChangeValue shows any text (and
+    // leaves no item selected).
     combo_->ChangeValue(text);
+    if (!namesWaiting_)
+        SelectItemOfText();
+}
+
+void MercenaryEditor::SelectItemOfText()
+{
+    const wxString text = combo_->GetValue();
     const int index = text.empty() ? wxNOT_FOUND : combo_->FindString(text, true);
     if (index != wxNOT_FOUND)
         combo_->SetSelection(index);
 }
 
-void MercenaryEditor::FillComboSorted(const wxArrayString& names)
+namespace {
+
+// Byte-wise and case-sensitive: the names as their bytes.
+wxArrayString SortedByBytes(const wxArrayString& names)
 {
-    // Byte-wise and case-sensitive: the names as their bytes.
     std::vector<std::pair<std::string, size_t>> keyed;
     keyed.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i)
@@ -223,9 +250,44 @@ void MercenaryEditor::FillComboSorted(const wxArrayString& names)
     sorted.reserve(names.size());
     for (const auto& key : keyed)
         sorted.push_back(names[key.second]);
+    return sorted;
+}
+
+} // namespace
+
+void MercenaryEditor::FillComboSorted(wxArrayString names)
+{
     combo_->Clear();
-    if (!sorted.empty())
-        combo_->Append(sorted);
+    waitingNames_.clear();
+    namesWaiting_ = false;
+    if (!IsShown()) {
+        waitingNames_.swap(names);  // sorted when they go in
+        namesWaiting_ = true;
+    } else if (!names.empty()) {
+        combo_->Append(SortedByBytes(names));
+    }
+}
+
+void MercenaryEditor::AppendWaitingNames()
+{
+    if (!namesWaiting_)
+        return;
+    namesWaiting_ = false;
+    wxArrayString names;
+    names.swap(waitingNames_);
+    if (!names.empty())
+        combo_->Append(SortedByBytes(names));
+    // The item of the text shown meanwhile is selected, as it would have
+    // been had the names been there.
+    SelectItemOfText();
+}
+
+void MercenaryEditor::OnShow(wxShowEvent& event)
+{
+    // Before the window is drawn or can take a click.
+    if (event.IsShown())
+        AppendWaitingNames();
+    event.Skip();
 }
 
 void MercenaryEditor::RefillCombo()

@@ -40,6 +40,7 @@ class wxGrid;
 class wxGridEvent;
 class wxMenu;
 class wxPanel;
+class wxShowEvent;
 class wxStaticBoxSizer;
 class wxUpdateUIEvent;
 
@@ -87,7 +88,10 @@ public:
     // it is.)
     void RefreshShown();
     // The combo box lists all names again, sorted byte-wise; its text becomes
-    // empty; the grid stays as it is.
+    // empty; the grid stays as it is. While the editor is hidden the names
+    // wait and go into the combo box when they are first needed: when the
+    // editor is shown, when a name is looked up or through Combo(). The item
+    // of the text shown is selected then.
     void RefillCombo();
 
     bool HasMode() const { return poolList_ || mercenaryList_; }
@@ -101,11 +105,14 @@ public:
     // The parts, for the main window and tests.
     wxGrid* Grid() const { return grid_; }
     MercenaryGridTable* Table() const { return table_; }
-    EditorComboBox* Combo() const { return combo_; }
+    // With every name in place (the waiting ones are put in first).
+    EditorComboBox* Combo();
     wxCheckBox* ShowRealDataBox() const { return showRealData_; }
     wxMenu* CellMenu() const { return cellMenu_; }
     wxMenu* ObjectMenu() const { return objectMenu_; }
-    AddUnitDialog* UnitChooser() const { return unitChooser_; }
+    // The "Select Unit" dialog, made on first use (only "Add" in mercenary
+    // mode runs it) and kept for the editor's life.
+    AddUnitDialog* UnitChooser();
     const EditorSortState& SortState() const { return sort_; }
     const std::vector<GridCellPos>& CopiedCells() const { return copiedCells_; }
     const std::vector<wxString>& CopiedTexts() const { return copiedTexts_; }
@@ -119,7 +126,12 @@ private:
     void CreateControls();
     void SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn);
     void ShowComboText(const wxString& text);
-    void FillComboSorted(const wxArrayString& names);
+    void FillComboSorted(wxArrayString names);
+    // Puts the names that wait for the combo box into it.
+    void AppendWaitingNames();
+    // Selects the item whose name the combo box shows, if any.
+    void SelectItemOfText();
+    void OnShow(wxShowEvent& event);
     std::vector<int> SelectedRows() const;
     std::vector<GridCellPos> SelectedCells() const;
     // Makes the shown object the collection's selected one; false when there
@@ -166,6 +178,13 @@ private:
     wxGrid* grid_ = nullptr;
     MercenaryGridTable* table_ = nullptr; // owned by the grid
     EditorComboBox* combo_ = nullptr;
+    // Names for the combo box, kept back while the editor is hidden:
+    // GTK builds a menu item per row as it is added (and takes them down row
+    // by row when the box is cleared or destroyed), which costs about as much
+    // as loading the mercenary data, and an editor may never be shown before
+    // the main window builds new ones.
+    wxArrayString waitingNames_;
+    bool namesWaiting_ = false;
     wxStaticBoxSizer* universalBox_ = nullptr;
     wxBoxSizer* innerSizer_ = nullptr;
     wxPanel* panel_ = nullptr;

@@ -273,7 +273,7 @@ void MercenaryEditor::AddMercenaries()
     if (!unitNames_)
         return;
     std::vector<int32_t> ids;
-    if (unitChooser_->ChooseUnits(*unitNames_, ids) != wxID_OK)
+    if (UnitChooser()->ChooseUnits(*unitNames_, ids) != wxID_OK)
         return;
     for (int32_t id : ids) {
         const UnitName unit = unitNames_->FindById(id);
@@ -296,6 +296,7 @@ void MercenaryEditor::OnRename(wxCommandEvent&)
     if (!HasMode())
         return;
     const wxString old = ComboText();
+    AppendWaitingNames();
     const int position = combo_->FindString(old, false);
     if (position == wxNOT_FOUND)
         return;

@@ -3,6 +3,7 @@
 // per unit a 64-byte name, 16-bit EDU, MIC level byte, MIC complex byte, flag
 // count byte and the flags.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,35 @@ TEST(UnitFile, RecordsReadTogetherStayIndependent)
     ASSERT_EQ(3u, copy.FlagCount());
     EXPECT_EQ(std::vector<uint8_t>({1, 1, 1}), std::vector<uint8_t>(copy.Flags(), copy.Flags() + 3));
     EXPECT_EQ(0, copy.ToggleFlag(0));
+}
+
+TEST(UnitFile, ARecordGivenOtherFlagsKeepsTheNameItWasReadWith)
+{
+    // The names stay in the file's buffer until asked for; the last records
+    // holding that buffer are given flags of their own, the buffer goes, and
+    // a file of the same size with other names is read into fresh memory.
+    TempDir dir;
+    TempDir::WriteFile(dir / "unit.ud", kTwoLists);
+    UnitRecord flagsSet, fromRow;
+    {
+        FactionUnitLists lists;
+        ASSERT_TRUE(LoadUnitFile(Path(dir / "unit.ud"), lists));
+        flagsSet = lists[0]->At(0);
+        fromRow = lists[1]->At(0);
+    }
+    flagsSet.SetFlags({0, 1});
+    fromRow.FromRow({"", "5", "6", "7", "1"}, 5, {-1, -1, -1, -1, 0});
+    std::string other = kTwoLists;
+    for (const char* name : {"Hastati", "\xC9quites"})
+        std::fill_n(other.begin() + other.find(name), std::strlen(name), 'X');
+    TempDir::WriteFile(dir / "other.ud", other);
+    FactionUnitLists lists;
+    ASSERT_TRUE(LoadUnitFile(Path(dir / "other.ud"), lists));
+    EXPECT_EQ(wxS("Hastati"), flagsSet.Name());
+    EXPECT_EQ(BytesToText("\xC9quites"), fromRow.Name());
+    EXPECT_EQ(2u, flagsSet.FlagCount());
+    EXPECT_EQ(1u, fromRow.FlagCount());
+    EXPECT_EQ(wxS("XXXXXXX"), lists[0]->At(0).Name());
 }
 
 TEST(UnitFile, WritesTheFixture)

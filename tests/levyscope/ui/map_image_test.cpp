@@ -441,6 +441,81 @@ INSTANTIATE_TEST_SUITE_P(TransparencyAndView, BlendAgainstReference,
                          testing::Combine(testing::Values(0.0f, 0.25f, 0.5f, 1.0f, -0.75f, 1.6f),
                                           testing::Bool()));
 
+// A blend whose result nobody holds any more is drawn over it: only the
+// provinces whose colour changed are drawn again. Every step of a walk of
+// small changes (one element recoloured, dropped or added, the same list
+// again, another transparency, the other zoom and back, a result kept by the
+// caller) must still give the plain rule's picture.
+TEST(MapBlend, SuccessiveBlendsOverTheLastResultMatchThePlainRule)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed * 104729);
+        const Scene scene = MakeScene(random, seed % 2 ? DataShape::ExactHalf : DataShape::SmallerThanHalf,
+                                      seed % 3 ? OverlayKind::SameSize : OverlayKind::Larger, seed % 2 == 0);
+        const int provinceCount = static_cast<int>(scene.provinces.Count());
+        const wxImage half =
+            scene.full.Scale(scene.full.GetWidth() / 2, scene.full.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
+        MapImage map;
+        map.SetImages(scene.full, scene.data, scene.overlay);
+        map.SetProvinces(&scene.provinces);
+        float transparency = 0.5f;
+        map.SetTransparency(transparency);
+
+        std::uniform_int_distribution<int> province(0, provinceCount - 1), byte(0, 255), action(0, 9);
+        HighlightList highlights;
+        for (int i = 0; i < provinceCount; ++i)
+            highlights.emplace_back(Colour(byte(random), byte(random), byte(random)), i);
+        wxImage kept, keptPixels;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step);
+            switch (action(random)) {
+            case 0:
+                if (!highlights.empty())
+                    highlights.erase(highlights.begin() + province(random) % highlights.size());
+                break;
+            case 1:
+                highlights.insert(highlights.begin(),
+                                  ProvinceHighlight(Colour(byte(random), byte(random), byte(random)),
+                                                    province(random)));
+                break;
+            case 2:
+                break;  // the same list again
+            case 3:
+                transparency = transparency == 0.5f ? 0.25f : 0.5f;
+                map.SetTransparency(transparency);
+                break;
+            case 4:
+                map.SetZoomedOut(!map.ZoomedOut());
+                break;
+            default:
+                if (!highlights.empty())
+                    highlights[province(random) % highlights.size()].colour =
+                        Colour(byte(random), byte(random), byte(random));
+                break;
+            }
+            const bool zoomedOut = map.ZoomedOut();
+            const wxImage blended = map.BlendProvinces(highlights);
+            ASSERT_EQ("", CompareImages(maptest::ReferenceBlend(
+                                            zoomedOut ? half : scene.full, scene.data,
+                                            zoomedOut ? wxImage() : scene.overlay, transparency,
+                                            maptest::MatchProvinces(scene.provinces, highlights)),
+                                        blended));
+            if (kept.IsOk()) {
+                ASSERT_EQ("", CompareImages(keptPixels, kept));
+            }
+            // Now and then the caller keeps a result, which the next blends
+            // must leave alone.
+            if (step % 7 == 3) {
+                kept = blended;
+                keptPixels = blended.Copy();
+            } else if (step % 7 == 5) {
+                kept = wxImage();
+            }
+        }
+    }
+}
+
 // ---- Picking ----
 
 TEST(MapPicking, DataMapPixelFollowsTheZoomFactor)

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -42,6 +43,22 @@ std::vector<std::string> ComboItems(MercenaryEditor* editor)
     std::vector<std::string> items;
     for (unsigned i = 0; i < editor->Combo()->GetCount(); ++i)
         items.push_back(Utf8(editor->Combo()->GetString(i)));
+    return items;
+}
+
+// The combo box as GTK shows it to a user: found among the editor's windows
+// rather than through MercenaryEditor::Combo, which puts names that wait for
+// a hidden editor in first.
+std::vector<std::string> ItemsAsShown(MercenaryEditor* editor, int* selection = nullptr)
+{
+    auto* combo = wxDynamicCast(wxWindow::FindWindowByName(wxS("ComboControl"), editor), wxComboBox);
+    std::vector<std::string> items;
+    if (!combo)
+        return items;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        items.push_back(Utf8(combo->GetString(i)));
+    if (selection)
+        *selection = combo->GetSelection();
     return items;
 }
 
@@ -831,6 +848,49 @@ TEST_F(EditorTest, EveryEventReachesTheParentWithItsIdTypeAndText)
               }),
               parent->events);
     EXPECT_NE(EVT_EDITOR_CHANGED, wxEVT_COMBOBOX);
+}
+
+TEST_F(EditorTest, AHiddenEditorsNamesAreInItsComboBoxOnceShownOrLookedUp)
+{
+    // Shown: every name in byte order, no text, and no event to the parent.
+    mercenaryEditor->Show();
+    EXPECT_EQ((Texts{"Archers", "Pikes"}), ItemsAsShown(mercenaryEditor));
+    EXPECT_EQ("", Utf8(mercenaryEditor->ComboText()));
+    EXPECT_TRUE(parent->events.empty());
+
+    // A name the main window showed while hidden is the selected item once
+    // shown, and through Combo() at once.
+    mercenaryEditor->Hide();
+    mercenaryEditor->RefillCombo();
+    mercenaryEditor->RefreshGrid(T("Pikes"));
+    EXPECT_EQ(1, mercenaryEditor->Combo()->GetSelection());
+    EXPECT_EQ("Pikes", Utf8(mercenaryEditor->ComboText()));
+    poolEditor->RefreshGrid(T("Empty"));
+    poolEditor->RefreshGrid(T("South"));
+    poolEditor->Show();
+    int selection = wxNOT_FOUND;
+    EXPECT_EQ((Texts{"Empty", "North", "South"}), ItemsAsShown(poolEditor, &selection));
+    EXPECT_EQ(2, selection);
+    EXPECT_EQ("South", Utf8(poolEditor->ComboText()));
+    EXPECT_TRUE(parent->events.empty());
+
+    // Names changed while hidden are the ones listed when it is shown.
+    poolEditor->Hide();
+    SendMenu(poolEditor, MercenaryEditor::ID_DELETE);
+    ASSERT_EQ(nullptr, pools->Find(T("South")));
+    parent->events.clear();
+    poolEditor->Show();
+    EXPECT_EQ((Texts{"Empty", "North"}), ItemsAsShown(poolEditor, &selection));
+    EXPECT_EQ(wxNOT_FOUND, selection);
+    EXPECT_EQ("", Utf8(poolEditor->ComboText()));
+    EXPECT_TRUE(parent->events.empty());
+
+    // Hidden again and refilled: the names wait for the next showing.
+    poolEditor->Hide();
+    ASSERT_TRUE(pools->Add(T("West")));
+    poolEditor->RefillCombo();
+    poolEditor->Show();
+    EXPECT_EQ((Texts{"Empty", "North", "West"}), ItemsAsShown(poolEditor));
 }
 
 TEST_F(EditorTest, RefreshKeepsTheCurrentCellOrTheLastRow)
