@@ -104,6 +104,26 @@ CellShade CompareShade(double real, double base)
     return CellShade::Default;
 }
 
+// The new stored member for a number typed into a value cell, in a type wide
+// enough that no case overflows (64-bit integers, doubles): the base row
+// stores what was typed; an entry row with real values shown stores the
+// difference to the base (a negative real value counts as 0); an entry row
+// with relative values shown stores what was typed unless the real value
+// would fall below 0, where it stores -base and asks for the cell's text to
+// be rewritten.
+template <typename Wide>
+Wide NewMember(Wide entered, Wide base, bool baseRow, bool showReal, bool& rewrite)
+{
+    if (baseRow)
+        return entered;
+    if (showReal)
+        return entered < 0 ? -base : entered - base;
+    if (base + entered >= 0)
+        return entered;
+    rewrite = true;
+    return -base;
+}
+
 } // namespace
 
 Colour ShadeColour(CellShade shade)
@@ -220,40 +240,18 @@ CellEditResult ApplyCellEdit(EditorMode mode, RowKind kind, int column, const wx
 
     double stored; // the new member, for the colour
     if (IsIntegerColumn(column)) {
-        const int64_t entered = ReadLeadingInt(bytes);
-        const int64_t baseValue = IntMember(base, column);
-        int64_t v;
         bool rewrite = false;
-        if (baseRow) {
-            v = entered;
-        } else if (showReal) {
-            v = entered < 0 ? -baseValue : entered - baseValue;
-        } else if (baseValue + entered >= 0) {
-            v = entered;
-        } else {
-            v = -baseValue;
-            rewrite = true;
-        }
+        const int64_t v = NewMember<int64_t>(ReadLeadingInt(bytes), IntMember(base, column), baseRow, showReal,
+                                             rewrite);
         const int32_t value = ClampToInt32(v);
         IntMember(result.values, column) = value;
         if (rewrite)
             result.rewrittenText = IntText(value); // "%ld"
         stored = value;
     } else {
-        const double entered = ReadLeadingDouble(bytes);
-        const double baseValue = FloatMember(base, column);
-        double v;
         bool rewrite = false;
-        if (baseRow) {
-            v = entered;
-        } else if (showReal) {
-            v = entered < 0 ? -baseValue : entered - baseValue;
-        } else if (baseValue + entered >= 0) {
-            v = entered;
-        } else {
-            v = -baseValue;
-            rewrite = true;
-        }
+        const double v = NewMember<double>(ReadLeadingDouble(bytes), FloatMember(base, column), baseRow, showReal,
+                                           rewrite);
         const float value = ClampToFloat(v);
         FloatMember(result.values, column) = value;
         if (rewrite) {
