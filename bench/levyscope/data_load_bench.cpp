@@ -259,6 +259,7 @@ INTERLEAVED_RATIO_GOAL("unit tables load vs bare client fetch", 1.5, "BM_LoadUni
                            sides.subject = LoadUnitTables(provinces, factions);
                            sides.baseline = FetchUnitTablesBare(connection, tables);
                            return std::string();
-                       });
+                       },
+                       kServerBoundRounds);
 
 } // namespace

@@ -327,7 +327,8 @@ INTERLEAVED_RATIO_GOAL("mercenary tables import vs bare fetch", 1.5, "BM_ImportM
                            sides.subject = ImportTables();
                            sides.baseline = BareFetch();
                            return std::string();
-                       });
+                       },
+                       kServerBoundRounds);
 
 // Puts the file's bytes on disk, outside the measured time: each write then
 // starts as a user's does, with no earlier write of the same file still

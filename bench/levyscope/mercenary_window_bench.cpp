@@ -191,7 +191,8 @@ INTERLEAVED_RATIO_GOAL(
                 clock.Fail("the import failed");
         };
         return std::string();
-    });
+    },
+    kServerBoundRounds);
 
 INTERLEAVED_RATIO_GOAL("mercenary view distribution switch vs copy", 3.0, "SwitchMercenaryDistribution",
                        "MapCopyBaseline", [](RatioSides& sides) {

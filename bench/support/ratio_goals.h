@@ -75,6 +75,11 @@ struct RatioGoalOptions {
     double minRoundSeconds = 0.05;
 };
 
+// For goals whose sides wait on the database server: the server's own work
+// and scheduling make single rounds vary far more than work in the process,
+// so their median needs more, and longer, rounds to hold from run to run.
+inline const RatioGoalOptions kServerBoundRounds{31, 0.1};
+
 // What the rounds gave: the median, smallest and largest per-round ratio,
 // and the median per-call time of each side.
 struct RatioResult {
