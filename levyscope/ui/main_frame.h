@@ -197,9 +197,9 @@ public:
     const UnitNameList* UnitNames() const { return unitNameList_.get(); }
     const wxString& SelectedProvince() const { return selectedProvince_; }
     // The two editors ("Mercenary Details", "Pool Details"); none while the
-    // mercenary objects do not exist.
-    MercenaryEditor* MercenaryEditorWindow() const { return mercenaryEditor_; }
-    MercenaryEditor* PoolEditorWindow() const { return poolEditor_; }
+    // mercenary objects do not exist. Given out with their controls built.
+    MercenaryEditor* MercenaryEditorWindow() const;
+    MercenaryEditor* PoolEditorWindow() const;
     const wxString& DataVersion() const { return dataVersion_; }
 
 private:

@@ -96,14 +96,16 @@ bool LevyscopeFrame::SyncVersion()
 void LevyscopeFrame::InstallMercenaryModel(std::unique_ptr<MercenaryList> model)
 {
     // The new editors over the new objects first; both start hidden and
-    // read-only.
+    // read-only, their controls built when first needed (most are never
+    // shown before the next rebuild).
     static const UnitNameList kNoUnitNames;
     const UnitNameList& unitNames = unitNameList_ ? *unitNameList_ : kNoUnitNames;
+    constexpr auto kControls = MercenaryEditor::Controls::WhenNeeded;
     auto* mercenaryEditor = new MercenaryEditor(this, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
-                                                MercenaryEditor::kStyle);
+                                                MercenaryEditor::kStyle, kControls);
     mercenaryEditor->SetMercenaryMode(*model, unitNames);
     auto* poolEditor = new MercenaryEditor(this, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
-                                           MercenaryEditor::kStyle);
+                                           MercenaryEditor::kStyle, kControls);
     poolEditor->SetPoolsMode(model->Pools(), unitNames);
 
     // Then the old ones go, before the objects they show: the copied

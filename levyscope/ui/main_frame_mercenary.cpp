@@ -47,6 +47,20 @@ void LevyscopeFrame::OnMaxDistribution(wxCommandEvent&)
         mapPanel_->HighlightProvinces(poolList_->MaxDistribution());
 }
 
+MercenaryEditor* LevyscopeFrame::MercenaryEditorWindow() const
+{
+    if (mercenaryEditor_)
+        mercenaryEditor_->EnsureControls();
+    return mercenaryEditor_;
+}
+
+MercenaryEditor* LevyscopeFrame::PoolEditorWindow() const
+{
+    if (poolEditor_)
+        poolEditor_->EnsureControls();
+    return poolEditor_;
+}
+
 void LevyscopeFrame::OnMercenaryDetails(wxCommandEvent&)
 {
     if (mercenaryEditor_)

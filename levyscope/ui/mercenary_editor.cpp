@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -71,10 +72,29 @@ void AtLeastItsBestSize(wxWindow& control)
 } // namespace
 
 MercenaryEditor::MercenaryEditor(wxWindow* parent, wxWindowID id, const wxString& title,
-                                 const wxPoint& position, const wxSize& size, long style)
+                                 const wxPoint& position, const wxSize& size, long style, Controls controls)
     : wxDialog(parent, id, title, position, size, style, wxS("dialog"))
 {
-    CreateControls();
+    SetTitle(wxS("Mottler"));
+    // The table holds the column labels and the rows with or without the
+    // grid.
+    table_ = new MercenaryGridTable;
+    for (int column = 0; column < kEditorColumns; ++column) {
+        if (kColumns[column].label)
+            table_->SetColLabelValue(column, kColumns[column].label);
+    }
+    // Made with one (empty) row, as the toolkit's CreateGrid(1, 8) would.
+    table_->SetRows(std::vector<EditorRow>(1));
+    readOnly_ = true;
+    sort_ = EditorSortState();
+    Bind(wxEVT_SHOW, &MercenaryEditor::OnShow, this);
+
+    if (controls == Controls::AtOnce) {
+        EnsureControls();
+    } else if (parent) {
+        centreOnRectWhenMade_ = true;
+        parentRectWhenMade_ = parent->GetScreenRect();
+    }
 }
 
 MercenaryEditor::~MercenaryEditor()
@@ -84,10 +104,15 @@ MercenaryEditor::~MercenaryEditor()
         combo_->SetPopupMenu(nullptr);
     delete cellMenu_;
     delete objectMenu_;
+    if (!grid_)
+        delete table_;
 }
 
-void MercenaryEditor::CreateControls()
+void MercenaryEditor::EnsureControls()
 {
+    if (grid_)
+        return;
+
     outerSizer_ = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(outerSizer_);
 
@@ -112,10 +137,11 @@ void MercenaryEditor::CreateControls()
     grid_->SetDefaultRowSize(25, false);
     grid_->SetRowLabelSize(25);
     grid_->SetColLabelSize(20);
-    table_ = new MercenaryGridTable;
+    // The rows held so far arrive once the grid has the table, as every later
+    // change does (the grid's current cell follows them the same way).
+    std::vector<EditorRow> rows = table_->TakeRows();
     grid_->SetTable(table_, true, wxGrid::wxGridSelectCells);
-    // Created with one (empty) row, as the toolkit's CreateGrid(1, 8) would.
-    table_->SetRows(std::vector<EditorRow>(1));
+    table_->SetRows(std::move(rows));
     innerSizer_->Add(grid_, 8, wxEXPAND | wxALL, 5);
 
     showRealData_ = new wxCheckBox(panel_, ID_SHOW_REAL_DATA, wxS("ShowRealData"), wxPoint(242, 290),
@@ -139,23 +165,84 @@ void MercenaryEditor::CreateControls()
     cellMenu_->AppendSeparator();
     cellMenu_->Append(ID_REFRESH, wxS("Refresh"));
 
-    SetTitle(wxS("Mottler"));
     // Fits the window and makes that size its smallest, from one computation
     // of the sizer's size (a Fit first would compute it once more).
     outerSizer_->SetSizeHints(this);
-    Centre(wxBOTH);
+    if (centreOnRectWhenMade_)
+        CentreAsWhenMade();
+    else
+        Centre(wxBOTH);
 
     for (int column = 0; column < kEditorColumns; ++column) {
-        if (kColumns[column].label)
-            grid_->SetColLabelValue(column, kColumns[column].label);
         if (kColumns[column].width)
             grid_->SetColSize(column, kColumns[column].width);
     }
-
-    readOnly_ = true;
-    sort_ = EditorSortState();
     grid_->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) { event.Skip(); });
-    Bind(wxEVT_SHOW, &MercenaryEditor::OnShow, this);
+
+    // What was set meanwhile, in the order it would have reached the
+    // controls (the layout above is the one of the "Universal" label).
+    if (!boxLabel_.empty())
+        box->SetLabel(boxLabel_);
+    if (!comboText_.empty())
+        combo_->ChangeValue(comboText_);
+    comboText_.clear();
+    combo_->SetPopupMenu(readOnly_ ? nullptr : objectMenu_);
+}
+
+void MercenaryEditor::CentreAsWhenMade()
+{
+    // Centred on the main window where it was then, even when it has moved
+    // since; on the screen, as the toolkit's centring keeps it.
+    wxWindow* parent = GetParent();
+    if (parent->GetScreenRect() == parentRectWhenMade_) {
+        Centre(wxBOTH);
+        return;
+    }
+    wxRect rect = GetRect().CentreIn(parentRectWhenMade_, wxBOTH);
+    const int display = wxDisplay::GetFromWindow(parent);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    if (!screen.Contains(rect.GetTopLeft())) {
+        rect.x = std::max(rect.x, screen.x);
+        rect.y = std::max(rect.y, screen.y);
+    }
+    Move(rect.GetTopLeft());
+}
+
+bool MercenaryEditor::Show(bool show)
+{
+    if (show)
+        EnsureControls();
+    return wxDialog::Show(show);
+}
+
+wxGrid* MercenaryEditor::Grid()
+{
+    EnsureControls();
+    return grid_;
+}
+
+MercenaryGridTable* MercenaryEditor::Table()
+{
+    EnsureControls();
+    return table_;
+}
+
+wxCheckBox* MercenaryEditor::ShowRealDataBox()
+{
+    EnsureControls();
+    return showRealData_;
+}
+
+wxMenu* MercenaryEditor::CellMenu()
+{
+    EnsureControls();
+    return cellMenu_;
+}
+
+wxMenu* MercenaryEditor::ObjectMenu()
+{
+    EnsureControls();
+    return objectMenu_;
 }
 
 AddUnitDialog* MercenaryEditor::UnitChooser()
@@ -164,15 +251,22 @@ AddUnitDialog* MercenaryEditor::UnitChooser()
     // own controls, paid for both editors at every rebuild of the mercenary
     // data, while most editors never run it. Made here it is centred on the
     // editor where the editor is now.
-    if (!unitChooser_)
+    if (!unitChooser_) {
+        EnsureControls();
         unitChooser_ = new AddUnitDialog(this, 1, wxS("Select Unit"), wxDefaultPosition, wxDefaultSize,
                                          wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER);
+    }
     return unitChooser_;
 }
 
 void MercenaryEditor::SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn)
 {
     SetTitle(title);
+    if (!grid_) {
+        boxLabel_ = box;
+        table_->SetColLabelValue(kNameColumn, nameColumn);
+        return;
+    }
     universalBox_->GetStaticBox()->SetLabel(box);
     grid_->SetColLabelValue(kNameColumn, nameColumn);
 }
@@ -200,20 +294,22 @@ void MercenaryEditor::SetMercenaryMode(MercenaryList& mercenaries, const UnitNam
 void MercenaryEditor::SetReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
-    combo_->SetPopupMenu(readOnly ? nullptr : objectMenu_);
+    if (combo_)
+        combo_->SetPopupMenu(readOnly ? nullptr : objectMenu_);
 }
 
 // --- The combo box ------------------------------------------------------------
 
 EditorComboBox* MercenaryEditor::Combo()
 {
+    EnsureControls();
     AppendWaitingNames();
     return combo_;
 }
 
 wxString MercenaryEditor::ComboText() const
 {
-    return combo_->GetValue();
+    return combo_ ? combo_->GetValue() : comboText_;
 }
 
 void MercenaryEditor::ShowComboText(const wxString& text)
@@ -222,6 +318,10 @@ void MercenaryEditor::ShowComboText(const wxString& text)
     // one of its items (and with an empty one), and keeps showing an item's
     // old text after the item is renamed; ChangeValue shows any text (and
     // leaves no item selected).
+    if (!combo_) {
+        comboText_ = text;
+        return;
+    }
     combo_->ChangeValue(text);
     if (!namesWaiting_)
         SelectItemOfText();
@@ -257,7 +357,8 @@ wxArrayString SortedByBytes(const wxArrayString& names)
 
 void MercenaryEditor::FillComboSorted(wxArrayString names)
 {
-    combo_->Clear();
+    if (combo_)
+        combo_->Clear();
     waitingNames_.clear();
     namesWaiting_ = false;
     if (!IsShown()) {
@@ -270,7 +371,7 @@ void MercenaryEditor::FillComboSorted(wxArrayString names)
 
 void MercenaryEditor::AppendWaitingNames()
 {
-    if (!namesWaiting_)
+    if (!namesWaiting_ || !combo_)
         return;
     namesWaiting_ = false;
     wxArrayString names;
@@ -294,10 +395,12 @@ void MercenaryEditor::RefillCombo()
 {
     if (!HasMode())
         return;
-    combo_->Freeze();
+    if (combo_)
+        combo_->Freeze();
     FillComboSorted(mode_ == EditorMode::Pools ? poolList_->Names() : mercenaryList_->Names());
     ShowComboText(wxString());
-    combo_->Thaw();
+    if (combo_)
+        combo_->Thaw();
 }
 
 // --- Showing ---------------------------------------------------------------------
@@ -336,19 +439,23 @@ bool MercenaryEditor::SelectShown()
 
 bool MercenaryEditor::ShowsRealData() const
 {
-    return showRealData_->GetValue();
+    return showRealData_ && showRealData_->GetValue();
 }
 
 void MercenaryEditor::RefreshGrid(const wxString& name)
 {
+    // Without controls the rows wait in the table, the text in comboText_.
+    const bool controls = grid_ != nullptr;
     // A cell being edited is stored first, into the row it was typed in.
-    if (grid_->IsCellEditControlEnabled())
+    if (controls && grid_->IsCellEditControlEnabled())
         grid_->DisableCellEditControl();
 
-    const int currentRow = grid_->GetGridCursorRow();
-    const int currentColumn = grid_->GetGridCursorCol();
-    grid_->Freeze();
-    grid_->BeginBatch();
+    const int currentRow = controls ? grid_->GetGridCursorRow() : -1;
+    const int currentColumn = controls ? grid_->GetGridCursorCol() : -1;
+    if (controls) {
+        grid_->Freeze();
+        grid_->BeginBatch();
+    }
     table_->RemoveAllRows();
     shownPool_ = nullptr;
     shownMercenary_ = nullptr;
@@ -370,6 +477,8 @@ void MercenaryEditor::RefreshGrid(const wxString& name)
         }
     }
     table_->SetRows(std::move(rows));
+    if (!controls)
+        return;
 
     // The remembered current cell, or the last row when there are fewer.
     if (table_->RowCount() > 0 && currentRow >= 0 && currentColumn >= 0)

@@ -6,6 +6,17 @@
 // "Base Data" row, a row per pool that offers it). Both start hidden and
 // read-only; closing one hides it.
 //
+// The main window rebuilds both editors with the mercenary data (at start-up
+// and whenever Edit Mode finds a newer data version), while most editors are
+// never shown before the next rebuild, and building both windows' controls
+// and taking them down again costs about half as much as loading the data.
+// So the main window makes its editors without controls: such an editor
+// keeps what it would show (the combo box's text and names, the grid's rows,
+// the labels of its mode, the read-only state), acts on the mercenary
+// objects exactly as a built one does, and builds its controls, laid out and
+// placed as they would have been when it was made, before it is first shown
+// or any of its parts is asked for.
+//
 // What the grid shows and what an edit does are decided without a window in
 // levyscope/mercenary (editor_grid.h, editor_sort.h, entry_clipboard.h); this
 // class moves those decisions into the grid, its menus and dialogs:
@@ -64,12 +75,24 @@ public:
     // The style the main window gives both editors.
     static constexpr long kStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER;
 
+    enum class Controls {
+        AtOnce,
+        WhenNeeded, // built by EnsureControls (showing and the parts' getters call it)
+    };
+
     // A hidden, read-only editor without a mode, titled "Mottler"; the
     // creator sets the mode at once.
     MercenaryEditor(wxWindow* parent, wxWindowID id = 1, const wxString& title = wxS("Mottler"),
                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                    long style = kStyle);
+                    long style = kStyle, Controls controls = Controls::AtOnce);
     ~MercenaryEditor() override;
+
+    // Builds the controls of an editor made without them, showing what it
+    // holds; nothing when they exist.
+    void EnsureControls();
+    bool HasControls() const { return grid_ != nullptr; }
+    // Builds the controls first when showing.
+    bool Show(bool show = true) override;
 
     // Pools mode: shows pools of this list ("Pools Details").
     void SetPoolsMode(PoolList& pools, const UnitNameList& unitNames);
@@ -102,14 +125,14 @@ public:
     // The combo box's text.
     wxString ComboText() const;
 
-    // The parts, for the main window and tests.
-    wxGrid* Grid() const { return grid_; }
-    MercenaryGridTable* Table() const { return table_; }
+    // The parts, for the main window and tests (built first when needed).
+    wxGrid* Grid();
+    MercenaryGridTable* Table();
     // With every name in place (the waiting ones are put in first).
     EditorComboBox* Combo();
-    wxCheckBox* ShowRealDataBox() const { return showRealData_; }
-    wxMenu* CellMenu() const { return cellMenu_; }
-    wxMenu* ObjectMenu() const { return objectMenu_; }
+    wxCheckBox* ShowRealDataBox();
+    wxMenu* CellMenu();
+    wxMenu* ObjectMenu();
     // The "Select Unit" dialog, made on first use (only "Add" in mercenary
     // mode runs it) and kept for the editor's life.
     AddUnitDialog* UnitChooser();
@@ -123,7 +146,7 @@ public:
 
 private:
     // Building and showing (mercenary_editor.cpp).
-    void CreateControls();
+    void CentreAsWhenMade();
     void SetModeLabels(const wxString& title, const wxString& box, const wxString& nameColumn);
     void ShowComboText(const wxString& text);
     void FillComboSorted(wxArrayString names);
@@ -176,8 +199,15 @@ private:
     wxMenu* objectMenu_ = nullptr;
     wxCheckBox* showRealData_ = nullptr;
     wxGrid* grid_ = nullptr;
-    MercenaryGridTable* table_ = nullptr; // owned by the grid
+    MercenaryGridTable* table_ = nullptr; // owned by the grid, by the editor until the grid exists
     EditorComboBox* combo_ = nullptr;
+    // Until the controls exist: the combo box's text, the static box's label
+    // (empty: "Universal"), and where the main window was when the editor
+    // was made (it is centred on that).
+    wxString comboText_;
+    wxString boxLabel_;
+    wxRect parentRectWhenMade_;
+    bool centreOnRectWhenMade_ = false;
     // Names for the combo box, kept back while the editor is hidden:
     // GTK builds a menu item per row as it is added (and takes them down row
     // by row when the box is cleared or destroyed), which costs about as much

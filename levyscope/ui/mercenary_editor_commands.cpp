@@ -64,6 +64,7 @@ int MercenaryEditor::NamesChangedEventId() const
 
 void MercenaryEditor::ApplyCell(int row, int column)
 {
+    EnsureControls();
     if (!HasMode() || row < 0 || row >= table_->RowCount())
         return;
     // The entry of the row, in the object the grid shows.

@@ -45,6 +45,14 @@ void MercenaryGridTable::SetRows(std::vector<EditorRow> rows)
     Notify(wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows_.size(), rows_.size());
 }
 
+std::vector<EditorRow> MercenaryGridTable::TakeRows()
+{
+    std::vector<EditorRow> rows;
+    rows.swap(rows_);
+    Notify(wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, rows.size());
+    return rows;
+}
+
 void MercenaryGridTable::SetShade(int row, int column, CellShade shade)
 {
     if (Valid(row, column))

@@ -20,6 +20,9 @@ public:
     // Replaces every row; the grid hears of the rows removed and added.
     void SetRows(std::vector<EditorRow> rows);
     void RemoveAllRows() { SetRows({}); }
+    // Takes every row out (the grid hears of their removal), for giving them
+    // back with SetRows.
+    std::vector<EditorRow> TakeRows();
     int RowCount() const { return static_cast<int>(rows_.size()); }
     const EditorRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
     // A cell's background after an edit (the caller refreshes the cell).

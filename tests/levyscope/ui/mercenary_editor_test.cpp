@@ -2,6 +2,7 @@
 // cells' texts, colours and read-only flags, label clicks, the menus' states,
 // every command with its dialogs and message boxes, the events to the parent,
 // and the combo box's right-click menu driven with a real mouse.
+#include <functional>
 #include <gtest/gtest.h>
 #include <type_traits>
 #include <wx/button.h>
@@ -891,6 +892,149 @@ TEST_F(EditorTest, AHiddenEditorsNamesAreInItsComboBoxOnceShownOrLookedUp)
     poolEditor->RefillCombo();
     poolEditor->Show();
     EXPECT_EQ((Texts{"Empty", "North", "West"}), ItemsAsShown(poolEditor));
+}
+
+// The main window makes its editors without controls. Built when first
+// needed, such an editor must show what one built at once shows after the
+// same calls, and act on the mercenary objects as that one does meanwhile.
+TEST_F(EditorTest, AnEditorBuiltWhenNeededShowsWhatOneBuiltAtOnceShows)
+{
+    using Step = std::function<void(MercenaryEditor&, const wxString& name)>;
+    const Step editable = [](MercenaryEditor& e, const wxString&) { e.SetReadOnly(false); };
+    const Step readOnly = [](MercenaryEditor& e, const wxString&) { e.SetReadOnly(true); };
+    const Step refreshShown = [](MercenaryEditor& e, const wxString&) { e.RefreshShown(); };
+    const Step showObject = [](MercenaryEditor& e, const wxString& name) { e.RefreshGrid(name); };
+    const Step showNobody = [](MercenaryEditor& e, const wxString&) { e.RefreshGrid(T("Nowhere")); };
+    const Step refill = [](MercenaryEditor& e, const wxString&) { e.RefillCombo(); };
+    struct Case {
+        const char* what;
+        int mode; // -1: none
+        std::vector<Step> steps;
+    };
+    const int poolsMode = static_cast<int>(EditorMode::Pools);
+    const int mercenaryMode = static_cast<int>(EditorMode::Mercenary);
+    const Case cases[] = {
+        {"pools, as made", poolsMode, {}},
+        {"mercenaries, as made", mercenaryMode, {}},
+        {"pools, as entering Edit Mode leaves them", poolsMode, {editable, refreshShown}},
+        {"mercenaries, as entering Edit Mode leaves them", mercenaryMode, {editable, refreshShown}},
+        {"pools, one shown, editable", poolsMode, {showObject, editable, refreshShown}},
+        {"mercenaries, one shown, editable and read-only again", mercenaryMode,
+         {showObject, editable, refreshShown, readOnly, refreshShown}},
+        {"pools, one shown twice", poolsMode, {showObject, showObject}},
+        {"mercenaries, one shown, then a name none has", mercenaryMode, {showObject, showNobody}},
+        {"pools, one shown, then the names refilled", poolsMode, {showObject, refill}},
+        {"mercenaries, one shown, refilled and shown again", mercenaryMode, {showObject, refill, refreshShown}},
+        {"no mode, a name shown", -1, {editable, showObject}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString name = T(c.mode == mercenaryMode ? "Archers" : "North");
+        MercenaryEditor* editors[2] = {};
+        const MercenaryEditor::Controls controls[2] = {MercenaryEditor::Controls::AtOnce,
+                                                       MercenaryEditor::Controls::WhenNeeded};
+        for (int i = 0; i < 2; ++i) {
+            editors[i] = new MercenaryEditor(parent, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
+                                             MercenaryEditor::kStyle, controls[i]);
+            if (c.mode == poolsMode)
+                editors[i]->SetPoolsMode(*pools, unitNames);
+            else if (c.mode == mercenaryMode)
+                editors[i]->SetMercenaryMode(*model, unitNames);
+        }
+        MercenaryEditor* atOnce = editors[0];
+        MercenaryEditor* whenNeeded = editors[1];
+
+        // The same calls, each from the same selections; what they select is
+        // the same.
+        Pool* selectedPool[2] = {};
+        Mercenary* selectedMercenary[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(pools->Select(T("Empty")));
+            ASSERT_TRUE(model->Select(T("Pikes")));
+            for (const Step& step : c.steps)
+                step(*editors[i], name);
+            selectedPool[i] = pools->Selected();
+            selectedMercenary[i] = model->Selected();
+        }
+        EXPECT_EQ(selectedPool[0], selectedPool[1]);
+        EXPECT_EQ(selectedMercenary[0], selectedMercenary[1]);
+        EXPECT_FALSE(whenNeeded->HasControls());
+        EXPECT_TRUE(whenNeeded->GetChildren().empty());
+        EXPECT_EQ(atOnce->GetTitle(), whenNeeded->GetTitle());
+        EXPECT_EQ(atOnce->ComboText(), whenNeeded->ComboText());
+        EXPECT_EQ(atOnce->IsReadOnly(), whenNeeded->IsReadOnly());
+        EXPECT_EQ(atOnce->ShownPool(), whenNeeded->ShownPool());
+        EXPECT_EQ(atOnce->ShownMercenary(), whenNeeded->ShownMercenary());
+
+        // Built by asking for a part, the grid is the same, its current cell
+        // included; shown, both look alike.
+        wxGrid* grids[2] = {atOnce->Grid(), whenNeeded->Grid()};
+        EXPECT_TRUE(whenNeeded->HasControls());
+        ASSERT_EQ(grids[0]->GetNumberRows(), grids[1]->GetNumberRows());
+        EXPECT_EQ(grids[0]->GetGridCursorRow(), grids[1]->GetGridCursorRow());
+        EXPECT_EQ(grids[0]->GetGridCursorCol(), grids[1]->GetGridCursorCol());
+        whenNeeded->Show();
+        atOnce->Show();
+        guitest::PumpEvents();
+        int selections[2] = {};
+        EXPECT_EQ(ItemsAsShown(atOnce, &selections[0]), ItemsAsShown(whenNeeded, &selections[1]));
+        EXPECT_EQ(selections[0], selections[1]);
+        EXPECT_EQ(atOnce->ComboText(), whenNeeded->ComboText());
+        wxString boxLabels[2];
+        for (int i = 0; i < 2; ++i) {
+            auto* box = wxDynamicCast(wxWindow::FindWindowByName(wxS("groupBox"), editors[i]), wxStaticBox);
+            ASSERT_NE(nullptr, box);
+            boxLabels[i] = box->GetLabel();
+        }
+        EXPECT_EQ(boxLabels[0], boxLabels[1]);
+        EXPECT_EQ(atOnce->Combo()->AttachedMenu() == atOnce->ObjectMenu(),
+                  whenNeeded->Combo()->AttachedMenu() == whenNeeded->ObjectMenu());
+        EXPECT_EQ(atOnce->Combo()->AttachedMenu() == nullptr, whenNeeded->Combo()->AttachedMenu() == nullptr);
+        ASSERT_EQ(grids[0]->GetNumberRows(), grids[1]->GetNumberRows());
+        for (int column = 0; column < kEditorColumns; ++column) {
+            EXPECT_EQ(grids[0]->GetColLabelValue(column), grids[1]->GetColLabelValue(column)) << column;
+            EXPECT_EQ(grids[0]->GetColSize(column), grids[1]->GetColSize(column)) << column;
+        }
+        for (int row = 0; row < grids[0]->GetNumberRows(); ++row) {
+            EXPECT_EQ(RowTexts(atOnce, row), RowTexts(whenNeeded, row)) << row;
+            for (int column = 0; column < kEditorColumns; ++column) {
+                EXPECT_EQ(grids[0]->IsReadOnly(row, column), grids[1]->IsReadOnly(row, column)) << row;
+                EXPECT_EQ(Background(atOnce, row, column), Background(whenNeeded, row, column)) << row;
+            }
+        }
+        EXPECT_EQ(grids[0]->GetGridCursorRow(), grids[1]->GetGridCursorRow());
+        EXPECT_EQ(grids[0]->GetGridCursorCol(), grids[1]->GetGridCursorCol());
+        EXPECT_EQ(atOnce->GetSize(), whenNeeded->GetSize());
+        EXPECT_EQ(atOnce->GetMinSize(), whenNeeded->GetMinSize());
+        EXPECT_EQ(atOnce->GetPosition(), whenNeeded->GetPosition());
+        // After that, the same refresh gives the same current cell.
+        atOnce->RefreshGrid(name);
+        whenNeeded->RefreshGrid(name);
+        EXPECT_EQ(grids[0]->GetGridCursorRow(), grids[1]->GetGridCursorRow());
+        EXPECT_EQ(grids[0]->GetGridCursorCol(), grids[1]->GetGridCursorCol());
+        delete atOnce;
+        delete whenNeeded;
+    }
+
+    // Placed where one built at once when it was made would be, even when
+    // the main window has moved since; a part asked for builds the controls.
+    parent->SetSize(300, 200, 900, 700);
+    parent->Show();
+    guitest::PumpEvents();
+    auto* atOnce = new MercenaryEditor(parent, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
+                                       MercenaryEditor::kStyle, MercenaryEditor::Controls::AtOnce);
+    auto* whenNeeded = new MercenaryEditor(parent, 1, wxS("Mottler"), wxDefaultPosition, wxDefaultSize,
+                                           MercenaryEditor::kStyle, MercenaryEditor::Controls::WhenNeeded);
+    const wxRect before = parent->GetScreenRect();
+    parent->Move(before.GetPosition() + wxPoint(60, 40));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return parent->GetScreenRect() != before; }));
+    EXPECT_FALSE(whenNeeded->HasControls());
+    ASSERT_NE(nullptr, whenNeeded->Grid());
+    EXPECT_TRUE(whenNeeded->HasControls());
+    EXPECT_EQ(atOnce->GetPosition(), whenNeeded->GetPosition());
+    EXPECT_EQ(atOnce->GetSize(), whenNeeded->GetSize());
+    delete atOnce;
+    delete whenNeeded;
 }
 
 TEST_F(EditorTest, RefreshKeepsTheCurrentCellOrTheLastRow)
