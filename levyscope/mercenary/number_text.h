@@ -19,9 +19,13 @@
 // integer takes at most kMaxIntChars, a float at most kMaxFloatChars.
 constexpr size_t kMaxIntChars = 11;
 constexpr size_t kMaxFloatChars = 48;
-// Inline: the game file writes four per unit line.
+// Inline: the game file writes four per unit line, most of them one digit.
 inline char* WriteInt(char* out, int32_t value)
 {
+    if (static_cast<uint32_t>(value) < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
     return std::to_chars(out, out + kMaxIntChars, value).ptr;
 }
 char* WriteFloat(char* out, float value);
