@@ -127,13 +127,13 @@ public:
             slot = (slot + 1) & mask_;
         }
         const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
-        std::string& start = storage_.emplace_back(kUnitLead);
+        const size_t typeSize = unit ? unit->eduType.length() : 0;
+        const size_t size = sizeof kUnitLead - 1 + typeSize + sizeof kTypeEnd - 1;
+        std::string& start = storage_.emplace_back(size < kPaddedText ? kPaddedText : size, '\0');
+        char* p = Put(start.data(), kUnitLead);
         if (unit)
-            start += TextToBytes(unit->eduType);
-        start += kTypeEnd;
-        const size_t size = start.size();
-        if (size < kPaddedText)
-            start.resize(kPaddedText, '\0');
+            p = TextToBytes(unit->eduType, p);
+        Put(p, kTypeEnd);
         texts_.push_back(Text{start.data(), size});
         slots_[slot] = {id, static_cast<uint32_t>(texts_.size() - 1)};
         if (texts_.size() * 2 > slots_.size())
@@ -311,7 +311,8 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
     for (size_t p = 0; p < pools_.size(); ++p) {
         const Pool& pool = *pools_[p];
         out.Append("pool ", 5);
-        out.Append(TextToBytes(pool.Name()));
+        const wxString name = pool.Name();
+        out.Advance(TextToBytes(name, out.Room(name.length())));
         out.Append("\r\n", 2);
         const RegionList& regions = pool.RegionsRef();
         const EntryList& entries = pool.Entries();
@@ -330,7 +331,9 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
             const unsigned index = static_cast<unsigned>(province);
             if (index < provinceNames.size()) {
                 if (!provinceDone[index]) {
-                    provinceNames[index] = TextToBytes(provinces_.NameAt(index));
+                    const wxString name = provinces_.NameAt(index);
+                    provinceNames[index].resize(name.length());
+                    TextToBytes(name, provinceNames[index].data());
                     provinceDone[index] = true;
                 }
                 out.Append(provinceNames[index]);
