@@ -243,6 +243,12 @@ bool AtomicFileWriter::Commit()
         return false;
     bool ok = Flush() && !failed_;
     ok = ok && (!syncToDisk_ || fsync(fd_) == 0);
+    // Without the sync, the bytes start on their way to the disk now rather
+    // than during the rename: replacing a file makes the file system (ext4)
+    // start that writeback inside the rename anyway, where it costs more.
+    // Nothing waits for it, and a failure here changes nothing.
+    if (ok && !syncToDisk_)
+        sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (ok)

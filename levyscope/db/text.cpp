@@ -23,11 +23,16 @@ wxString BytesToText(const std::string& bytes)
 
 std::string TextToBytes(const wxString& text)
 {
-    std::string bytes;
-    bytes.reserve(text.length());
+    std::string bytes(text.length(), '\0');
+    TextToBytes(text, bytes.data());
+    return bytes;
+}
+
+char* TextToBytes(const wxString& text, char* out)
+{
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         const wxUniChar::value_type code = (*it).GetValue();
-        bytes.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
+        *out++ = code <= 0xFF ? static_cast<char>(code) : '?';
     }
-    return bytes;
+    return out;
 }

@@ -11,3 +11,6 @@
 wxString BytesToText(const std::string& bytes);
 wxString BytesToText(const char* bytes, size_t length);
 std::string TextToBytes(const wxString& text);
+// The same bytes written at `out`, which has room for text.length() of them;
+// answers their end.
+char* TextToBytes(const wxString& text, char* out);

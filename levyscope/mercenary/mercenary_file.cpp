@@ -2,10 +2,14 @@
 // "pool" line and, when it has regions, its regions line and one unit line
 // per entry with the real values. Single-byte text exactly as the program
 // holds the names, lines ending in CR LF.
+//
+// The whole text is made in memory first and then goes to the file in one
+// write: making it between writes of the file's pieces costs far more, as the
+// file system's work on each piece and the formatting keep pushing each
+// other's memory out of the processor's caches.
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +19,63 @@
 #include "levyscope/mercenary/number_text.h"
 #include "levyscope/mercenary/pool_list.h"
 #include "levyscope/mercenary/unit_names.h"
+
+// The file's text as it is made: one block of memory that grows as needed.
+class MercenaryFileText {
+public:
+    MercenaryFileText() = default;
+    MercenaryFileText(const MercenaryFileText&) = delete;
+    MercenaryFileText& operator=(const MercenaryFileText&) = delete;
+
+    // Room for `length` bytes at the answer; Advance then says how far was
+    // written.
+    char* Room(size_t length)
+    {
+        if (static_cast<size_t>(end_ - cursor_) < length)
+            Grow(length);
+        return cursor_;
+    }
+    void Advance(char* end) { cursor_ = end; }
+
+    void Append(const char* data, size_t length)
+    {
+        char* p = Room(length);
+        std::memcpy(p, data, length);
+        cursor_ = p + length;
+    }
+    void Append(const std::string& text) { Append(text.data(), text.size()); }
+
+    const char* Data() const { return block_.get(); }
+    size_t Size() const { return static_cast<size_t>(cursor_ - block_.get()); }
+    size_t Capacity() const { return static_cast<size_t>(end_ - block_.get()); }
+    void Clear() { cursor_ = block_.get(); }
+    void Release()
+    {
+        block_.reset();
+        cursor_ = end_ = nullptr;
+    }
+
+private:
+    void Grow(size_t length)
+    {
+        const size_t used = Size();
+        size_t capacity = Capacity() ? Capacity() * 2 : kFirstCapacity;
+        while (capacity - used < length)
+            capacity *= 2;
+        std::unique_ptr<char[]> grown(new char[capacity]);
+        if (used > 0)
+            std::memcpy(grown.get(), block_.get(), used);
+        block_ = std::move(grown);
+        cursor_ = block_.get() + used;
+        end_ = block_.get() + capacity;
+    }
+
+    static constexpr size_t kFirstCapacity = 1 << 16;
+
+    std::unique_ptr<char[]> block_;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+};
 
 namespace {
 
@@ -33,32 +94,51 @@ char* Put(char* out, const char (&literal)[N])
     return out + N - 1;
 }
 
-// A unit line: its fixed words, four integers, two floats and a type name
-// of up to kTypeInLine bytes.
-constexpr size_t kTypeInLine = 128;
-constexpr size_t kLineBuffer = 64 + 4 * kMaxIntChars + 2 * kMaxFloatChars + kTypeInLine;
+// Short texts are copied in one fixed-size move from storage padded to this
+// length, past their end into room the line has anyway.
+constexpr size_t kPaddedText = 64;
 
-// Each mercenary's type name as bytes, looked up once per write: an
-// open-addressing table keyed by unit id (the same id always gives the same
-// first match in the unit names).
-class TypeNames {
+// The start of a mercenary's unit lines, up to the first number:
+// "CR LF TAB unit <type>, TAB TAB TAB exp ".
+constexpr char kUnitLead[] = "\r\n\tunit ";
+constexpr char kTypeEnd[] = ",\t\t\t exp ";
+
+// A unit line after its start: four integers, two floats and their words.
+constexpr size_t kLineRest = 64 + 4 * kMaxIntChars + 2 * kMaxFloatChars;
+
+// Each mercenary's line start, made once per write: an open-addressing table
+// keyed by unit id (the same id always gives the same first match in the unit
+// names).
+class LineStarts {
 public:
-    explicit TypeNames(const UnitNameList* unitNames) : unitNames_(unitNames) { Rehash(64); }
+    explicit LineStarts(const UnitNameList* unitNames) : unitNames_(unitNames) { Rehash(64); }
 
-    const std::string& Of(int32_t id)
+    struct Text {
+        const char* data; // padded to kPaddedText when shorter
+        size_t size;
+    };
+
+    Text Of(int32_t id)
     {
         size_t slot = Slot(id);
         while (slots_[slot].index != kEmpty) {
             if (slots_[slot].id == id)
-                return names_[slots_[slot].index];
+                return texts_[slots_[slot].index];
             slot = (slot + 1) & mask_;
         }
         const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
-        names_.push_back(unit ? TextToBytes(unit->eduType) : std::string());
-        slots_[slot] = {id, static_cast<uint32_t>(names_.size() - 1)};
-        if (names_.size() * 2 > slots_.size())
+        const size_t typeSize = unit ? unit->eduType.length() : 0;
+        const size_t size = sizeof kUnitLead - 1 + typeSize + sizeof kTypeEnd - 1;
+        std::string& start = storage_.emplace_back(size < kPaddedText ? kPaddedText : size, '\0');
+        char* p = Put(start.data(), kUnitLead);
+        if (unit)
+            p = TextToBytes(unit->eduType, p);
+        Put(p, kTypeEnd);
+        texts_.push_back(Text{start.data(), size});
+        slots_[slot] = {id, static_cast<uint32_t>(texts_.size() - 1)};
+        if (texts_.size() * 2 > slots_.size())
             Rehash(slots_.size() * 2);
-        return names_.back();
+        return texts_.back();
     }
 
 private:
@@ -90,135 +170,221 @@ private:
 
     const UnitNameList* unitNames_;
     std::vector<Entry> slots_;
-    std::deque<std::string> names_; // answers stay valid as names are added
+    std::vector<Text> texts_;
+    std::deque<std::string> storage_; // texts stay in place as more are added
     size_t mask_ = 0;
 };
 
-// The file's text, formatted straight into a fixed buffer that stays in the
-// processor's cache and is handed on whenever it fills.
-class PieceWriter {
+// What the unit lines need of each mercenary, made on its first line: its
+// line start and its base values. Found by the entry's pointer to it, so a
+// line reads the mercenary itself only once per write (mercenaries lie all
+// over the heap, and reading them again for every entry made the lines wait
+// on memory).
+class MercenaryLines {
 public:
-    // Pieces are larger than the file writer's own buffer, so they go to the
-    // file without another copy.
-    static constexpr size_t kPiece = 1 << 17;
+    explicit MercenaryLines(const UnitNameList* unitNames) : starts_(unitNames) { Rehash(1024); }
 
-    explicit PieceWriter(const std::function<void(const char*, size_t)>& drain)
-        : drain_(drain), buffer_(new char[kPiece]), cursor_(buffer_.get())
-    {
-    }
+    struct Line {
+        const Mercenary* mercenary = nullptr; // nullptr: an empty slot
+        MercValues universal;
+        LineStarts::Text start{nullptr, 0};
+    };
 
-    // Room for `length` (at most kPiece) bytes at the answer; Advance then
-    // says how far was written.
-    char* Room(size_t length)
+    // Not for entries without a mercenary.
+    const Line& Of(const Mercenary* mercenary)
     {
-        if (static_cast<size_t>(buffer_.get() + kPiece - cursor_) < length)
-            Flush();
-        return cursor_;
-    }
-    void Advance(char* end) { cursor_ = end; }
-
-    void Append(const char* data, size_t length)
-    {
-        if (length > kPiece / 2) {
-            Flush();
-            drain_(data, length);
-            return;
+        size_t slot = Slot(mercenary);
+        while (slots_[slot].mercenary) {
+            if (slots_[slot].mercenary == mercenary)
+                return slots_[slot];
+            slot = (slot + 1) & mask_;
         }
-        char* p = Room(length);
-        std::memcpy(p, data, length);
-        cursor_ = p + length;
+        slots_[slot] = Line{mercenary, mercenary->UniversalValues(), starts_.Of(mercenary->Id())};
+        if (++used_ * 2 > slots_.size()) {
+            Rehash(slots_.size() * 2);
+            return Of(mercenary);
+        }
+        return slots_[slot];
     }
-    void Append(const std::string& text) { Append(text.data(), text.size()); }
 
-    void Flush()
+    LineStarts& Starts() { return starts_; }
+
+private:
+    size_t Slot(const Mercenary* mercenary) const
     {
-        if (cursor_ != buffer_.get())
-            drain_(buffer_.get(), static_cast<size_t>(cursor_ - buffer_.get()));
-        cursor_ = buffer_.get();
+        const uint64_t bits = reinterpret_cast<uintptr_t>(mercenary) >> 4;
+        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    }
+
+    void Rehash(size_t capacity)
+    {
+        std::vector<Line> old = std::move(slots_);
+        slots_.assign(capacity, Line{});
+        mask_ = capacity - 1;
+        for (const Line& line : old) {
+            if (!line.mercenary)
+                continue;
+            size_t slot = Slot(line.mercenary);
+            while (slots_[slot].mercenary)
+                slot = (slot + 1) & mask_;
+            slots_[slot] = line;
+        }
+    }
+
+    LineStarts starts_;
+    std::vector<Line> slots_;
+    size_t used_ = 0;
+    size_t mask_ = 0;
+};
+
+// The text of the floats written so far, by their bits: offers repeat a few
+// replenish rates over and over, and copying a text is far cheaper than
+// converting the value again. A slot holds the last value that hashed there.
+class FloatTexts {
+public:
+    char* Write(char* out, float value)
+    {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        // Close values differ in their low bits only: mixed in first.
+        const uint32_t mixed = (bits ^ (bits >> 15)) * 2654435761u;
+        Slot& slot = slots_[mixed >> (32 - kSlotBits)];
+        if (slot.size != 0 && slot.bits == bits) {
+            std::memcpy(out, slot.text, sizeof slot.text);
+            return out + slot.size;
+        }
+        char* end = WriteFloat(out, value);
+        const size_t size = static_cast<size_t>(end - out);
+        if (size <= sizeof slot.text) {
+            slot.bits = bits;
+            slot.size = static_cast<uint32_t>(size);
+            std::memcpy(slot.text, out, size);
+        }
+        return end;
     }
 
 private:
-    const std::function<void(const char*, size_t)>& drain_;
-    std::unique_ptr<char[]> buffer_;
-    char* cursor_;
+    static constexpr int kSlotBits = 8;
+    struct Slot {
+        uint32_t bits = 0;
+        uint32_t size = 0; // 0: empty
+        char text[24] = {};
+    };
+    Slot slots_[1 << kSlotBits];
 };
+
+// Scratch memory for the text, kept from one write to the next: fresh memory
+// costs a page fault per page on first touch, together more than making the
+// text. A block grown far beyond usual files is not kept.
+constexpr size_t kKeptScratch = 8 << 20;
+
+MercenaryFileText& Scratch()
+{
+    thread_local MercenaryFileText text;
+    return text;
+}
 
 } // namespace
 
-void PoolList::BuildMercenaryFile(const std::function<void(const char*, size_t)>& drain) const
+void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
 {
-    PieceWriter out(drain);
     out.Append(kHeader, sizeof kHeader - 1);
 
-    // Names converted once: provinces by index, type names by unit id.
+    // Names converted once: provinces by index, mercenaries' line starts
+    // by unit id.
     std::vector<std::string> provinceNames(provinces_.Count());
     std::vector<bool> provinceDone(provinces_.Count(), false);
-    TypeNames typeNames(unitNames_);
+    MercenaryLines mercenaries(unitNames_);
+    FloatTexts floats;
 
-    for (const auto& pool : pools_) {
+    // Entries lie all over the heap: each is asked for this many lines
+    // ahead, across the end of a pool into the next one, so that its memory
+    // is there when its line is made.
+    constexpr size_t kAhead = 16;
+    auto prefetch = [](const PoolEntry* entry) {
+        __builtin_prefetch(entry);
+        __builtin_prefetch(reinterpret_cast<const char*>(entry) + sizeof(PoolEntry) - 1);
+    };
+    for (size_t i = 0; i < kAhead && !pools_.empty() && i < pools_[0]->Entries().size(); ++i)
+        prefetch(pools_[0]->Entries()[i]);
+
+    for (size_t p = 0; p < pools_.size(); ++p) {
+        const Pool& pool = *pools_[p];
         out.Append("pool ", 5);
-        out.Append(TextToBytes(pool->Name()));
+        const wxString name = pool.Name();
+        out.Advance(TextToBytes(name, out.Room(name.length())));
         out.Append("\r\n", 2);
-        const RegionList& regions = pool->RegionsRef();
-        if (!regions.empty()) {
-            out.Append("\tregions", 8);
-            for (int32_t province : regions) {
-                out.Append(" ", 1);
-                const unsigned index = static_cast<unsigned>(province);
-                if (index < provinceNames.size()) {
-                    if (!provinceDone[index]) {
-                        provinceNames[index] = TextToBytes(provinces_.NameAt(index));
-                        provinceDone[index] = true;
-                    }
-                    out.Append(provinceNames[index]);
-                } // an unknown province has no name; only its space is written
-            }
-            const EntryList& entries = pool->Entries();
-            for (size_t i = 0; i < entries.size(); ++i) {
-                // Entries and their mercenaries lie all over the heap: ask for
-                // them a few lines ahead, so the memory is there in time.
-                if (i + 8 < entries.size())
-                    __builtin_prefetch(entries[i + 8]);
-                if (i + 4 < entries.size())
-                    __builtin_prefetch(entries[i + 4]->GetMercenary());
-                const PoolEntry* entry = entries[i];
-                const std::string& type = typeNames.Of(entry->MercenaryId());
-                const MercValues real = entry->RealValues();
-                char* p;
-                if (type.size() <= kTypeInLine) {
-                    p = Put(out.Room(kLineBuffer), "\r\n\tunit ");
-                    std::memcpy(p, type.data(), type.size());
-                    p += type.size();
-                } else {
-                    out.Append("\r\n\tunit ", 8);
-                    out.Append(type);
-                    p = out.Room(kLineBuffer);
+        const RegionList& regions = pool.RegionsRef();
+        const EntryList& entries = pool.Entries();
+        const EntryList* next = p + 1 < pools_.size() ? &pools_[p + 1]->Entries() : nullptr;
+        if (next) {
+            for (size_t i = entries.size(); i < kAhead && i - entries.size() < next->size(); ++i)
+                prefetch((*next)[i - entries.size()]);
+        }
+        if (regions.empty()) {
+            out.Append("\r\n\r\n", 4);
+            continue;
+        }
+        out.Append("\tregions", 8);
+        for (int32_t province : regions) {
+            out.Append(" ", 1);
+            const unsigned index = static_cast<unsigned>(province);
+            if (index < provinceNames.size()) {
+                if (!provinceDone[index]) {
+                    const wxString name = provinces_.NameAt(index);
+                    provinceNames[index].resize(name.length());
+                    TextToBytes(name, provinceNames[index].data());
+                    provinceDone[index] = true;
                 }
-                p = Put(p, ",\t\t\t exp ");
-                p = WriteInt(p, real.exp);
-                p = Put(p, " cost ");
-                p = WriteInt(p, real.cost);
-                p = Put(p, " replenish ");
-                p = WriteFloat(p, real.replenishLow);
-                p = Put(p, " - ");
-                p = WriteFloat(p, real.replenishHigh);
-                p = Put(p, " max ");
-                p = WriteInt(p, real.max);
-                p = Put(p, " initial ");
-                p = WriteInt(p, real.initial);
-                out.Advance(p);
+                out.Append(provinceNames[index]);
+            } // an unknown province has no name; only its space is written
+        }
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const size_t ahead = i + kAhead;
+            if (ahead < entries.size())
+                prefetch(entries[ahead]);
+            else if (next && ahead - entries.size() < next->size())
+                prefetch((*next)[ahead - entries.size()]);
+            const PoolEntry* entry = entries[i];
+            const Mercenary* mercenary = entry->GetMercenary();
+            LineStarts::Text start;
+            MercValues real;
+            if (mercenary) {
+                const MercenaryLines::Line& line = mercenaries.Of(mercenary);
+                start = line.start;
+                real = entry->Values() + line.universal; // as RealValues
+            } else {
+                start = mercenaries.Starts().Of(entry->MercenaryId());
+                real = entry->RealValues();
             }
+            char* text = out.Room(start.size + kPaddedText + kLineRest);
+            if (start.size <= kPaddedText)
+                std::memcpy(text, start.data, kPaddedText);
+            else
+                std::memcpy(text, start.data, start.size);
+            char* q = text + start.size;
+            q = WriteInt(q, real.exp);
+            q = Put(q, " cost ");
+            q = WriteInt(q, real.cost);
+            q = Put(q, " replenish ");
+            q = floats.Write(q, real.replenishLow);
+            q = Put(q, " - ");
+            q = floats.Write(q, real.replenishHigh);
+            q = Put(q, " max ");
+            q = WriteInt(q, real.max);
+            q = Put(q, " initial ");
+            q = WriteInt(q, real.initial);
+            out.Advance(q);
         }
         out.Append("\r\n\r\n", 4);
     }
-    out.Flush();
 }
 
 std::string PoolList::MercenaryFileBytes() const
 {
-    std::string all;
-    BuildMercenaryFile([&all](const char* data, size_t length) { all.append(data, length); });
-    return all;
+    MercenaryFileText text;
+    BuildMercenaryFile(text);
+    return std::string(text.Data(), text.Size());
 }
 
 bool PoolList::WriteMercenaryFile(const wxString& path) const
@@ -230,6 +396,11 @@ bool PoolList::WriteMercenaryFile(const wxString& path) const
     out.SetSyncToDisk(false);
     if (!out.Open(path))
         return false;
-    BuildMercenaryFile([&out](const char* data, size_t length) { out.Write(data, length); });
+    MercenaryFileText& text = Scratch();
+    text.Clear();
+    BuildMercenaryFile(text);
+    out.Write(text.Data(), text.Size());
+    if (text.Capacity() > kKeptScratch)
+        text.Release();
     return out.Commit();
 }

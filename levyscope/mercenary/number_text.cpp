@@ -101,11 +101,6 @@ constexpr char kTwoDigits[] =
 
 } // namespace
 
-char* WriteInt(char* out, int32_t value)
-{
-    return std::to_chars(out, out + kMaxIntChars, value).ptr;
-}
-
 char* WriteFloat(char* out, float value)
 {
     // "%f" of a float is its exact binary value rounded to six decimals. For

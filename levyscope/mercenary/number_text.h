@@ -8,6 +8,7 @@
 // Readers: only decimal text is a number. "nan", "inf" and hexadecimal forms
 // are not, so nothing read from a table can be an infinity or NaN.
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,7 +19,15 @@
 // integer takes at most kMaxIntChars, a float at most kMaxFloatChars.
 constexpr size_t kMaxIntChars = 11;
 constexpr size_t kMaxFloatChars = 48;
-char* WriteInt(char* out, int32_t value);
+// Inline: the game file writes four per unit line, most of them one digit.
+inline char* WriteInt(char* out, int32_t value)
+{
+    if (static_cast<uint32_t>(value) < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    return std::to_chars(out, out + kMaxIntChars, value).ptr;
+}
 char* WriteFloat(char* out, float value);
 
 void AppendInt(std::string& out, int32_t value);

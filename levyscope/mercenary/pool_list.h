@@ -119,8 +119,8 @@ public:
     Pool* AppendPool(const wxString& name);
 
 private:
-    // Produces the file's text piece by piece, in order.
-    void BuildMercenaryFile(const std::function<void(const char*, size_t)>& drain) const;
+    // Appends the file's text to `out`.
+    void BuildMercenaryFile(class MercenaryFileText& out) const;
 
     const ProvinceList& provinces_;
     const UnitNameList* unitNames_ = nullptr;

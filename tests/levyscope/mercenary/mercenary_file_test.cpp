@@ -8,6 +8,7 @@
 
 #include "levyscope/data/province_list.h"
 #include "levyscope/mercenary/mercenary_model.h"
+#include "levyscope/mercenary/number_text.h"
 #include "levyscope/mercenary/pool_list.h"
 #include "levyscope/mercenary/unit_names.h"
 #include "temp_dir.h"
@@ -134,6 +135,56 @@ TEST_F(MercenaryFileTest, LongNamesAreWrittenWhole)
                     ",\t\t\t exp 0 cost 0 replenish 0.000000 - 0.000000 max 0 initial 0";
     expected += "\r\n\r\n";
     EXPECT_EQ(expected, pools->MercenaryFileBytes());
+}
+
+TEST_F(MercenaryFileTest, ManyMercenariesWithManyRatesAndAnEntryWithoutMercenary)
+{
+    // More mercenaries than the writer first expects, known and unknown
+    // units among them, each with rates of its own (far more different
+    // values than lines repeat), and an entry that belongs to no mercenary:
+    // its line has no type and its own values only (a negative zero stays
+    // negative). Every line as the number writers make its values.
+    Pool* south = AddPool("South", {1});
+    const int32_t units[] = {41, 42, 999};
+    const char* types[] = {"T", "eastern pikemen", ""};
+    std::string expected = kHeader + "pool South\r\n\tregions Beta";
+    for (int i = 0; i < 1500; ++i) {
+        const MercValues base{i % 7, 10 * i, 0.001f * static_cast<float>(i), 1.0f / static_cast<float>(i + 1), i % 11,
+                              -i};
+        const MercValues relative{-(i % 3), i % 50, 0.25f, 0.001f * static_cast<float>(i % 37), 1, i};
+        Offer(south, units[i % 3], base, relative);
+        const MercValues real = base + relative;
+        expected += std::string("\r\n\tunit ") + types[i % 3] + ",\t\t\t exp " + FormatInt(real.exp) + " cost " +
+                    FormatInt(real.cost) + " replenish " + FormatFloat(real.replenishLow) + " - " +
+                    FormatFloat(real.replenishHigh) + " max " + FormatInt(real.max) + " initial " +
+                    FormatInt(real.initial);
+    }
+    PoolEntry* orphan = new PoolEntry(south, nullptr, 5000); // the pool owns it
+    orphan->SetValues(MercValues{4, -7, -0.0f, 2.5f, 0, 9});
+    expected += "\r\n\tunit ,\t\t\t exp 4 cost -7 replenish -0.000000 - 2.500000 max 0 initial 9\r\n\r\n";
+    EXPECT_EQ(expected, pools->MercenaryFileBytes());
+}
+
+TEST_F(MercenaryFileTest, EachWriteHoldsOnlyItsOwnText)
+{
+    // A large file, then a small one, then the large one again, over the
+    // same path: no write keeps anything of the one before.
+    TempDir dir;
+    const std::string path = dir / "descr_mercenaries.txt";
+    Pool* east = AddPool("East", {0});
+    for (int i = 0; i < 3000; ++i)
+        Offer(east, 42, MercValues{1, i, 0.5f, 0.75f, 3, 4}, MercValues{});
+    const std::string large = pools->MercenaryFileBytes();
+    ASSERT_TRUE(pools->WriteMercenaryFile(wxString::FromUTF8(path)));
+    EXPECT_EQ(large, TempDir::ReadFile(path));
+
+    east->RemoveRegion(0);
+    ASSERT_TRUE(pools->WriteMercenaryFile(wxString::FromUTF8(path)));
+    EXPECT_EQ(kHeader + "pool East\r\n\r\n\r\n", TempDir::ReadFile(path));
+
+    east->AddRegion(0);
+    ASSERT_TRUE(pools->WriteMercenaryFile(wxString::FromUTF8(path)));
+    EXPECT_EQ(large, TempDir::ReadFile(path));
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder)

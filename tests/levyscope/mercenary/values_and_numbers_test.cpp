@@ -38,7 +38,8 @@ struct IntText {
 
 TEST(NumberTextTest, IntegersAsPercentD)
 {
-    const IntText cases[] = {{0, "0"}, {25, "25"}, {-3, "-3"}, {kMax, "2147483647"}, {kMin, "-2147483648"}};
+    const IntText cases[] = {{0, "0"},   {7, "7"},   {9, "9"},           {10, "10"},
+                             {25, "25"}, {-3, "-3"}, {kMax, "2147483647"}, {kMin, "-2147483648"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FormatInt(c.value));
 }
