@@ -354,7 +354,7 @@ MAP_BLEND_AVX512 inline void StoreAny(Avx512State& s, int64_t at, __m512i value)
     if (at == s.overlayAt)
         value = WithOverlay(s, value);
     if (at >= 0 && at + 64 <= s.bytes)
-        _mm512_store_si512(At(s.target, at), value);
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(At(s.target, at)), value);
     else
         _mm512_mask_storeu_epi8(At(s.target, at), InsideMask(at, s.bytes), value);
 }
@@ -366,7 +366,7 @@ MAP_BLEND_AVX512 inline void BlendPiece(Avx512State& s, int64_t at, const WideLi
     __m512i value = BlendWide(_mm512_loadu_si512(At(s.source, at)), low, high);
     if (at == s.overlayAt)
         value = WithOverlay(s, value);
-    _mm512_store_si512(At(s.target, at), value);
+    _mm512_stream_si512(reinterpret_cast<__m512i*>(At(s.target, at)), value);
 }
 
 // Finishes the pieces before the one that holds `offset` (at most the
@@ -467,6 +467,9 @@ MAP_BLEND_AVX512 void EndAvx512(PicturePass& pass)
     if (s.piece < s.bytes)
         StoreAny(s, s.piece, s.out);
     s.piece = s.bytes;
+    // The streaming stores reach memory in no set order: all of them before
+    // the picture is handed on.
+    _mm_sfence();
     SaveState(s, pass);
 }
 

@@ -56,8 +56,12 @@ BlendRunFunction FastestBlendRun();
 // writing every aligned 64-byte piece of the target once. Each piece is
 // read from the source, blended where a stretch says so, given the overlay's
 // opaque bytes and stored, so that no piece is stored twice and no store
-// splits a cache line. Vector instructions with byte masks (AVX-512) do it;
-// where there are none, the caller keeps to the row-by-row loops above.
+// splits a cache line. As every whole piece is written once and whole, it
+// is stored past the caches (streaming stores, fenced at the end): the
+// picture is larger than what the caches keep of it from one blend to the
+// next, and a cached store would first read the line it replaces.
+// Vector instructions with byte masks (AVX-512) do it; where there are
+// none, the caller keeps to the row-by-row loops above.
 //
 // A stretch of picture bytes [begin, end) of one row, to blend by lines;
 // stretches of a row are given in order and do not overlap.
