@@ -90,6 +90,12 @@ void PrepareRgbLines(const ChannelLine& red, const ChannelLine& green, const Cha
             lines.slope[phase][lane] = c.slope;
             lines.bias[phase][lane] = c.bias;
         }
+        for (int lane = 0; lane < 32; ++lane) {
+            const ChannelLine& c = lines.channel[(phase + 16 * (lane / 8) + lane % 8) % 3];
+            lines.wide[phase][0][lane] = c.shift;
+            lines.wide[phase][1][lane] = c.slope;
+            lines.wide[phase][2][lane] = c.bias;
+        }
     }
 }
 
@@ -220,6 +226,278 @@ void BlendRunPlain(const uint8_t* source, uint8_t* target, size_t pixels, size_t
 }
 
 } // namespace
+
+namespace {
+
+#if MAP_BLEND_X86
+
+#define MAP_BLEND_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+// The picture pass with AVX-512. The target is cut into aligned 64-byte
+// pieces (the first and the last of the picture only partly its own, read
+// and written through byte masks). A piece at picture offset o starts in
+// channel o % 3 (rows are whole pixels), its phase; the next piece's phase
+// is one more (64 = 3 * 21 + 1). The pass holds the current piece's source
+// bytes and its result so far in registers while a stretch ends and the next
+// one starts inside it.
+
+struct WideLine {
+    __m512i shift, slope, bias;
+};
+
+MAP_BLEND_AVX512 inline WideLine LoadWide(const RgbLines& lines, int phase)
+{
+    return {_mm512_load_si512(lines.wide[phase][0]), _mm512_load_si512(lines.wide[phase][1]),
+            _mm512_load_si512(lines.wide[phase][2])};
+}
+
+MAP_BLEND_AVX512 inline __m512i BlendWide(__m512i bytes, const WideLine& low, const WideLine& high)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    __m512i a = _mm512_unpacklo_epi8(bytes, zero);
+    __m512i b = _mm512_unpackhi_epi8(bytes, zero);
+    a = _mm512_add_epi16(_mm512_mulhi_epu16(_mm512_add_epi16(a, low.shift), low.slope), low.bias);
+    b = _mm512_add_epi16(_mm512_mulhi_epu16(_mm512_add_epi16(b, high.shift), high.slope), high.bias);
+    // Every lane is within 0-255 (the lines give the table's bytes exactly),
+    // so the saturating pack only narrows.
+    return _mm512_packus_epi16(a, b);
+}
+
+inline int Mod3(int64_t offset)
+{
+    const int r = static_cast<int>(offset % 3);
+    return r < 0 ? r + 3 : r;
+}
+
+// The bytes of the piece at offset that lie within [0, bytes).
+inline uint64_t InsideMask(int64_t offset, int64_t bytes)
+{
+    uint64_t mask = ~0ull;
+    if (offset < 0)
+        mask <<= -offset;
+    if (offset + 64 > bytes)
+        mask &= bytes - offset <= 0 ? 0 : ~0ull >> (64 - (bytes - offset));
+    return mask;
+}
+
+// Bytes lo to hi - 1 of a piece (0 <= lo < hi <= 64).
+inline uint64_t RangeMask(int64_t lo, int64_t hi)
+{
+    return (~0ull << lo) & (~0ull >> (64 - hi));
+}
+
+template <typename T>
+T* At(T* base, int64_t offset)
+{
+    // The first piece may start before the picture: only its masked bytes
+    // are read or written there.
+    return reinterpret_cast<T*>(reinterpret_cast<uintptr_t>(base) + static_cast<uintptr_t>(offset));
+}
+
+// The pass's state in local variables while it runs (what lives in memory
+// would have to be read again after every store into the picture).
+struct Avx512State {
+    const uint8_t* source;
+    uint8_t* target;
+    int64_t bytes;
+    int64_t piece;
+    int64_t overlayAt;  // offset of the next overlay piece; INT64_MAX: none
+    size_t nextOverlay;
+    OverlayPieces overlay;
+    __m512i read;
+    __m512i out;
+};
+
+MAP_BLEND_AVX512 inline Avx512State LoadState(const PicturePass& pass)
+{
+    Avx512State s;
+    s.source = pass.source;
+    s.target = pass.target;
+    s.bytes = pass.bytes;
+    s.piece = pass.piece;
+    s.overlay = pass.overlay;
+    s.nextOverlay = pass.nextOverlay;
+    s.overlayAt = s.nextOverlay < s.overlay.count ? s.overlay.offsets[s.nextOverlay] : INT64_MAX;
+    s.read = _mm512_load_si512(pass.read);
+    s.out = _mm512_load_si512(pass.pending);
+    return s;
+}
+
+MAP_BLEND_AVX512 inline void SaveState(const Avx512State& s, PicturePass& pass)
+{
+    _mm512_store_si512(pass.read, s.read);
+    _mm512_store_si512(pass.pending, s.out);
+    pass.piece = s.piece;
+    pass.nextOverlay = s.nextOverlay;
+}
+
+// The overlay over the piece at its offset.
+MAP_BLEND_AVX512 inline __m512i WithOverlay(Avx512State& s, __m512i value)
+{
+    value = _mm512_mask_mov_epi8(value, s.overlay.masks[s.nextOverlay],
+                                 _mm512_loadu_si512(s.overlay.bytes + 64 * s.nextOverlay));
+    ++s.nextOverlay;
+    s.overlayAt = s.nextOverlay < s.overlay.count ? s.overlay.offsets[s.nextOverlay] : INT64_MAX;
+    return value;
+}
+
+// Any piece, the first and last of the picture too.
+MAP_BLEND_AVX512 inline __m512i LoadAny(const Avx512State& s, int64_t at)
+{
+    if (at >= 0 && at + 64 <= s.bytes)
+        return _mm512_loadu_si512(At(s.source, at));
+    return _mm512_maskz_loadu_epi8(InsideMask(at, s.bytes), At(s.source, at));
+}
+
+MAP_BLEND_AVX512 inline void StoreAny(Avx512State& s, int64_t at, __m512i value)
+{
+    if (at == s.overlayAt)
+        value = WithOverlay(s, value);
+    if (at >= 0 && at + 64 <= s.bytes)
+        _mm512_stream_si512(reinterpret_cast<__m512i*>(At(s.target, at)), value);
+    else
+        _mm512_mask_storeu_epi8(At(s.target, at), InsideMask(at, s.bytes), value);
+}
+
+// A whole piece inside the picture, blended.
+MAP_BLEND_AVX512 inline void BlendPiece(Avx512State& s, int64_t at, const WideLine& low,
+                                        const WideLine& high)
+{
+    __m512i value = BlendWide(_mm512_loadu_si512(At(s.source, at)), low, high);
+    if (at == s.overlayAt)
+        value = WithOverlay(s, value);
+    _mm512_stream_si512(reinterpret_cast<__m512i*>(At(s.target, at)), value);
+}
+
+// Finishes the pieces before the one that holds `offset` (at most the
+// picture's end) by copying what they still lack, and reads that one.
+MAP_BLEND_AVX512 inline void CopyUpTo(Avx512State& s, int64_t offset)
+{
+    if (offset < s.piece + 64)
+        return;
+    StoreAny(s, s.piece, s.out);
+    s.piece += 64;
+    for (; s.piece + 64 <= offset; s.piece += 64)
+        StoreAny(s, s.piece, LoadAny(s, s.piece));
+    s.read = LoadAny(s, s.piece);
+    s.out = s.read;
+}
+
+// Reads the piece now current, which the stretch ending at end covers
+// before its end or not at all, and blends its part of it.
+MAP_BLEND_AVX512 inline void BlendRest(Avx512State& s, int64_t end, const WideLine& low,
+                                       const WideLine& high)
+{
+    s.read = LoadAny(s, s.piece);
+    s.out = s.read;
+    if (end > s.piece)
+        s.out = _mm512_mask_mov_epi8(s.read, RangeMask(0, end - s.piece), BlendWide(s.read, low, high));
+}
+
+// Blends picture bytes [begin, end), begin not before the current piece.
+// Written to take few branches whose way changes from one stretch to the
+// next, and few instructions besides the blend per piece.
+MAP_BLEND_AVX512 inline void BlendStretch(Avx512State& s, int64_t begin, int64_t end,
+                                          const RgbLines& lines)
+{
+    CopyUpTo(s, begin);
+    // Phase p blends the low halves by line p and the high halves (8 bytes
+    // further on) by line p + 2.
+    static constexpr int kNext[3] = {1, 2, 0};
+    const int p0 = Mod3(s.piece), p1 = kNext[p0], p2 = kNext[p1];
+    const WideLine a = LoadWide(lines, p0), b = LoadWide(lines, p1), c = LoadWide(lines, p2);
+    s.out = _mm512_mask_mov_epi8(s.out, RangeMask(begin - s.piece, std::min<int64_t>(end - s.piece, 64)),
+                                 BlendWide(s.read, a, c));
+    if (end <= s.piece + 64)
+        return;  // the piece stays current: the next stretch may start in it
+    StoreAny(s, s.piece, s.out);
+    int64_t at = s.piece + 64;
+    // The whole pieces, all inside the picture; three phases a round.
+    const int64_t stop = at + ((end - at) & ~int64_t(63));
+    while (at + 192 <= stop) {
+        BlendPiece(s, at, b, a);
+        BlendPiece(s, at + 64, c, b);
+        BlendPiece(s, at + 128, a, c);
+        at += 192;
+    }
+    s.piece = at;
+    if (at == stop)
+        return BlendRest(s, end, b, a);
+    BlendPiece(s, at, b, a);
+    s.piece = at += 64;
+    if (at == stop)
+        return BlendRest(s, end, c, b);
+    BlendPiece(s, at, c, b);
+    s.piece = at + 64;
+    BlendRest(s, end, a, c);
+}
+
+MAP_BLEND_AVX512 void BeginAvx512(PicturePass& pass, const uint8_t* source, uint8_t* target,
+                                  size_t bytes, const OverlayPieces& overlay)
+{
+    pass.source = source;
+    pass.target = target;
+    pass.bytes = static_cast<int64_t>(bytes);
+    // The overlay's pieces all lie on this target's grid.
+    pass.piece = -static_cast<int64_t>(reinterpret_cast<uintptr_t>(target) & 63);
+    pass.overlay = overlay;
+    pass.nextOverlay = 0;
+    Avx512State s = LoadState(pass);
+    s.read = LoadAny(s, s.piece);
+    s.out = s.read;
+    SaveState(s, pass);
+}
+
+MAP_BLEND_AVX512 void RowsAvx512(PicturePass& pass, size_t first, size_t rows, size_t rowBytes,
+                                 const PictureSpan* spans, size_t count)
+{
+    Avx512State s = LoadState(pass);
+    for (size_t r = 0; r < rows; ++r) {
+        const int64_t row = static_cast<int64_t>((first + r) * rowBytes);
+        for (size_t i = 0; i < count; ++i)
+            BlendStretch(s, row + spans[i].begin, row + spans[i].end, *spans[i].lines);
+    }
+    SaveState(s, pass);
+}
+
+MAP_BLEND_AVX512 void EndAvx512(PicturePass& pass)
+{
+    Avx512State s = LoadState(pass);
+    CopyUpTo(s, s.bytes);
+    if (s.piece < s.bytes)
+        StoreAny(s, s.piece, s.out);
+    s.piece = s.bytes;
+    // The streaming stores reach memory in no set order: all of them before
+    // the picture is handed on.
+    _mm_sfence();
+    SaveState(s, pass);
+}
+
+const PictureComposer kAvx512Composer = {BeginAvx512, RowsAvx512, EndAvx512};
+
+#endif
+
+} // namespace
+
+const PictureComposer* ComposerFor(PictureLoop loop)
+{
+#if MAP_BLEND_X86
+    if (loop == PictureLoop::Avx512) {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw"))
+            return &kAvx512Composer;
+    }
+#else
+    (void)loop;
+#endif
+    return nullptr;
+}
+
+const PictureComposer* FastestComposer()
+{
+    static const PictureComposer* const fastest = ComposerFor(PictureLoop::Avx512);
+    return fastest;
+}
 
 BlendRunFunction BlendRunFor(BlendLoop loop)
 {

@@ -59,6 +59,7 @@ void MapImage::SetImages(const wxImage& fullMap, const wxImage& dataMap, const w
                    : wxImage();
     IndexDataMap();
     CollectOverlay();
+    piecesRowBytes_ = 0;
     work_ = wxImage();
     workComposed_ = false;
 }
@@ -207,6 +208,7 @@ void MapImage::StartClassBlends()
     classColour_.assign(classOfColour_.size(), kUnblended);
     rgbLines_.clear();
     linesOfColour_.clear();
+    tableBlends_ = false;
 }
 
 void MapImage::MarkColour(const Colour& dataColour, const Colour& blendColour)
@@ -237,6 +239,8 @@ void MapImage::MarkColour(const Colour& dataColour, const Colour& blendColour)
                             channelLines_[blendColour.blue], rgbLines_.back());
         }
         blend.lines = known.first->second;
+    } else {
+        tableBlends_ = true;
     }
 }
 
@@ -259,6 +263,17 @@ wxImage MapImage::BlendColours(const std::vector<Colour>& colours, const Colour&
     for (const Colour& listed : colours)
         MarkColour(listed, colour);
     return Compose();
+}
+
+bool MapImage::UseLoops(BlendLoop loop, bool picturePass)
+{
+    const BlendRunFunction run = BlendRunFor(loop);
+    const PictureComposer* composer = picturePass ? ComposerFor(PictureLoop::Avx512) : nullptr;
+    if (!run || (picturePass && !composer))
+        return false;
+    blendRun_ = run;
+    composer_ = composer;
+    return true;
 }
 
 wxImage& MapImage::WorkPicture(int width, int height, bool withAlpha, bool& reused)
@@ -367,6 +382,10 @@ wxImage MapImage::Compose()
                           composedColour_.size() == classColour_.size();
     if (overLast && MarkChanges()) {
         ComposeChanges(source, target, rowBytes, f, limitX, limitY);
+    } else if (composer_ && !tableBlends_) {
+        ComposePicture(source, target, rowBytes, height, f, limitX, limitY);
+        if (base.HasAlpha())
+            std::memcpy(work.GetAlpha(), base.GetAlpha(), width * height);
     } else {
         ComposeAll(source, target, rowBytes, f, limitX, limitY);
         if (limitY < height)
@@ -380,6 +399,87 @@ wxImage MapImage::Compose()
     composedZoomedOut_ = zoomedOut_;
     composedTransparency_ = transparency_;
     return work;
+}
+
+void MapImage::ComposePicture(const unsigned char* source, unsigned char* target, size_t rowBytes,
+                              size_t height, size_t f, size_t limitX, size_t limitY)
+{
+    OverlayPieces overlay;
+    if (!zoomedOut_ && !overlayRuns_.empty())
+        overlay = OverlayPiecesFor(target, rowBytes, limitX, limitY);
+    PicturePass pass;
+    composer_->begin(pass, source, target, height * rowBytes, overlay);
+    for (size_t dataRow = 0; dataRow * f < limitY; ++dataRow) {
+        // The blended stretches of this data-map row serve the f rows of
+        // the picture that it covers.
+        const size_t firstRun = rowFirstRun_[dataRow];
+        const size_t runCount = rowFirstRun_[dataRow + 1] - firstRun;
+        if (spans_.size() < runCount)
+            spans_.resize(runCount);
+        size_t count = 0;
+        for (size_t r = firstRun; r < firstRun + runCount; ++r) {
+            const ColourRun& run = runs_[r];
+            const size_t x0 = run.x0 * f;
+            if (x0 >= limitX)
+                break;
+            const ClassBlend& blend = classBlend_[run.colourClass];
+            if (!blend.red)
+                continue;
+            PictureSpan& span = spans_[count++];
+            span.begin = static_cast<uint32_t>(x0 * 3);
+            span.end = static_cast<uint32_t>(std::min<size_t>(run.x1 * f, limitX) * 3);
+            span.lines = &rgbLines_[static_cast<size_t>(blend.lines)];
+        }
+        const size_t rows = std::min(limitY, (dataRow + 1) * f) - dataRow * f;
+        composer_->rows(pass, dataRow * f, rows, rowBytes, spans_.data(), count);
+    }
+    composer_->end(pass);
+}
+
+OverlayPieces MapImage::OverlayPiecesFor(const unsigned char* target, size_t rowBytes, size_t limitX,
+                                         size_t limitY)
+{
+    const size_t alignment = reinterpret_cast<uintptr_t>(target) & 63;
+    if (piecesRowBytes_ != rowBytes || piecesAlignment_ != alignment || piecesLimitX_ != limitX ||
+        piecesLimitY_ != limitY) {
+        overlayPieceOffsets_.clear();
+        overlayPieceMasks_.clear();
+        overlayPieceBytes_.clear();
+        for (const OverlayRun& run : overlayRuns_) {
+            if (run.y >= limitY)
+                break;  // the runs come row by row
+            if (run.x0 >= limitX)
+                continue;
+            const int64_t begin = static_cast<int64_t>(run.y * rowBytes + run.x0 * 3);
+            const int64_t end = static_cast<int64_t>(run.y * rowBytes + std::min<size_t>(run.x1, limitX) * 3);
+            const uint8_t* pixels = &overlayPixels_[run.offset];
+            for (int64_t at = begin; at < end;) {
+                // Pieces start where target + offset is a multiple of 64.
+                const int64_t piece = at - static_cast<int64_t>((at + alignment) & 63);
+                if (overlayPieceOffsets_.empty() || overlayPieceOffsets_.back() != piece) {
+                    overlayPieceOffsets_.push_back(piece);
+                    overlayPieceMasks_.push_back(0);
+                    overlayPieceBytes_.resize(overlayPieceBytes_.size() + 64, 0);
+                }
+                const int64_t stop = std::min(end, piece + 64);
+                uint8_t* bytes = &overlayPieceBytes_[overlayPieceBytes_.size() - 64];
+                for (; at < stop; ++at) {
+                    overlayPieceMasks_.back() |= 1ull << (at - piece);
+                    bytes[at - piece] = pixels[at - begin];
+                }
+            }
+        }
+        piecesRowBytes_ = rowBytes;
+        piecesAlignment_ = alignment;
+        piecesLimitX_ = limitX;
+        piecesLimitY_ = limitY;
+    }
+    OverlayPieces pieces;
+    pieces.offsets = overlayPieceOffsets_.data();
+    pieces.masks = overlayPieceMasks_.data();
+    pieces.bytes = overlayPieceBytes_.data();
+    pieces.count = overlayPieceOffsets_.size();
+    return pieces;
 }
 
 void MapImage::ComposeAll(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,

@@ -86,6 +86,11 @@ public:
     // Blends every data-map colour that is in the list with the one colour.
     wxImage BlendColours(const std::vector<Colour>& colours, const Colour& colour);
 
+    // For tests: blends with the loops of that instruction set, and with the
+    // picture pass (ComposePicture) or without it; false, changing nothing,
+    // when this processor has no such loops.
+    bool UseLoops(BlendLoop loop, bool picturePass);
+
 private:
     // A horizontal stretch [x0, x1) of one data-map row in one colour.
     struct ColourRun {
@@ -134,8 +139,11 @@ private:
     // Marks in changed_ the classes whose blend colour differs from the last
     // result's; true when they are few enough to be drawn over it.
     bool MarkChanges();
-    // The whole covered part, row by row; or only the runs of the classes
-    // marked in changed_, over the last result.
+    // The whole picture in one pass of the picture composer (where every
+    // blended class has lines); or the whole covered part, row by row; or
+    // only the runs of the classes marked in changed_, over the last result.
+    void ComposePicture(const unsigned char* source, unsigned char* target, size_t rowBytes,
+                        size_t height, size_t f, size_t limitX, size_t limitY);
     void ComposeAll(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,
                     size_t limitX, size_t limitY);
     void ComposeChanges(const unsigned char* source, unsigned char* target, size_t rowBytes, size_t f,
@@ -148,6 +156,10 @@ private:
     // The same without writing a byte after the stretch.
     void BlendSegmentInPlace(const uint8_t* source, uint8_t* target, size_t pixels,
                              const ClassBlend& blend) const;
+    // The overlay's opaque bytes in the aligned pieces of this target
+    // (kept while the target's alignment and the covered part stay).
+    OverlayPieces OverlayPiecesFor(const unsigned char* target, size_t rowBytes, size_t limitX,
+                                   size_t limitY);
     // The picture to write the blend into; reused is set when it is the
     // last result's.
     wxImage& WorkPicture(int width, int height, bool withAlpha, bool& reused);
@@ -171,6 +183,16 @@ private:
     std::vector<OverlayRun> overlayRuns_;
     std::vector<size_t> overlayRowFirst_;
     std::vector<uint8_t> overlayPixels_;
+    // The same cut into the pieces of the picture pass, for a target at
+    // piecesAlignment_ bytes past a multiple of 64 (piecesRowBytes_ 0: none
+    // made yet).
+    std::vector<int64_t> overlayPieceOffsets_;
+    std::vector<uint64_t> overlayPieceMasks_;
+    std::vector<uint8_t> overlayPieceBytes_;
+    size_t piecesAlignment_ = 0;
+    size_t piecesRowBytes_ = 0;
+    size_t piecesLimitX_ = 0;
+    size_t piecesLimitY_ = 0;
 
     // blendTable_[h * 256 + a]: channel a blended with h at tableTransparency_;
     // channelLines_[h] the same row as a line where lineFits_[h].
@@ -180,7 +202,9 @@ private:
     float tableTransparency_ = 0.0f;
 
     BlendRunFunction blendRun_ = FastestBlendRun();
+    const PictureComposer* composer_ = FastestComposer();
     std::vector<ClassBlend> classBlend_;
+    bool tableBlends_ = false;  // a class of this blend is blended by the tables
     // The blend colour of each class (kUnblended: none) in this blend, and
     // in the picture in work_ while workComposed_ says that it holds the
     // last result, made from the base picture of that zoom at that
@@ -195,5 +219,6 @@ private:
     std::vector<RgbLines> rgbLines_;
     std::unordered_map<uint32_t, int> linesOfColour_;  // blend colour -> rgbLines_ index
     std::vector<Segment> segments_;
+    std::vector<PictureSpan> spans_;
     wxImage work_;  // reused between blends while nobody else holds it
 };

@@ -385,6 +385,18 @@ std::vector<Colour> RandomColours(std::mt19937& random, const std::vector<Colour
 
 class BlendAgainstReference : public testing::TestWithParam<std::tuple<float, bool>> {};
 
+// Every way of blending this processor has: the picture pass and the
+// row-by-row loops of each instruction set must give the same pixels.
+struct LoopChoice {
+    BlendLoop loop;
+    bool picturePass;
+    const char* name;
+};
+const LoopChoice kLoopChoices[] = {{BlendLoop::Avx2, true, "picture pass"},
+                                   {BlendLoop::Avx2, false, "AVX2 rows"},
+                                   {BlendLoop::Sse2, false, "SSE2 rows"},
+                                   {BlendLoop::Plain, false, "plain rows"}};
+
 } // namespace
 
 TEST_P(BlendAgainstReference, MatchesThePlainRulePixelForPixel)
@@ -403,17 +415,23 @@ TEST_P(BlendAgainstReference, MatchesThePlainRulePixelForPixel)
                 std::mt19937 random(seed * 7919 + static_cast<unsigned>(shape) * 31 +
                                     static_cast<unsigned>(overlayKind));
                 const Scene scene = MakeScene(random, shape, overlayKind, seed % 2 == 0);
-                MapImage map;
-                map.SetImages(scene.full, scene.data, scene.overlay);
-                map.SetProvinces(&scene.provinces);
-                map.SetTransparency(transparency);
-                map.SetZoomedOut(zoomedOut);
                 const wxImage base = zoomedOut
                                          ? scene.full.Scale(scene.full.GetWidth() / 2,
                                                             scene.full.GetHeight() / 2,
                                                             wxIMAGE_QUALITY_HIGH)
                                          : scene.full;
                 const wxImage overlay = zoomedOut ? wxImage() : scene.overlay;
+                const std::mt19937 listRandom = random;
+                for (const LoopChoice& choice : kLoopChoices) {
+                MapImage map;
+                if (!map.UseLoops(choice.loop, choice.picturePass))
+                    continue;  // not on this processor
+                SCOPED_TRACE(choice.name);
+                map.SetImages(scene.full, scene.data, scene.overlay);
+                map.SetProvinces(&scene.provinces);
+                map.SetTransparency(transparency);
+                map.SetZoomedOut(zoomedOut);
+                random = listRandom;  // the same lists for every choice
                 // Several lists in a row on one map: nothing of one blend
                 // may leak into the next.
                 for (int round = 0; round < 3; ++round) {
@@ -431,6 +449,7 @@ TEST_P(BlendAgainstReference, MatchesThePlainRulePixelForPixel)
                                                     base, scene.data, overlay, transparency,
                                                     maptest::MatchColours(colours, colour)),
                                                 map.BlendColours(colours, colour)));
+                }
                 }
             }
         }
@@ -450,6 +469,10 @@ TEST(MapBlend, SuccessiveBlendsOverTheLastResultMatchThePlainRule)
 {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
+        // The picture pass on even seeds, the row-by-row loops on odd ones
+        // (where this processor has the pass at all).
+        const LoopChoice& choice = kLoopChoices[seed % 2];
+        SCOPED_TRACE(choice.name);
         std::mt19937 random(seed * 104729);
         const Scene scene = MakeScene(random, seed % 2 ? DataShape::ExactHalf : DataShape::SmallerThanHalf,
                                       seed % 3 ? OverlayKind::SameSize : OverlayKind::Larger, seed % 2 == 0);
@@ -457,6 +480,7 @@ TEST(MapBlend, SuccessiveBlendsOverTheLastResultMatchThePlainRule)
         const wxImage half =
             scene.full.Scale(scene.full.GetWidth() / 2, scene.full.GetHeight() / 2, wxIMAGE_QUALITY_HIGH);
         MapImage map;
+        map.UseLoops(choice.loop, choice.picturePass);
         map.SetImages(scene.full, scene.data, scene.overlay);
         map.SetProvinces(&scene.provinces);
         float transparency = 0.5f;
@@ -511,6 +535,81 @@ TEST(MapBlend, SuccessiveBlendsOverTheLastResultMatchThePlainRule)
                 keptPixels = blended.Copy();
             } else if (step % 7 == 5) {
                 kept = wxImage();
+            }
+        }
+    }
+}
+
+// Long stretches of one colour (each crossing many of the picture pass's
+// 64-byte pieces, from any byte of a piece, as rows of an odd width start
+// anywhere), short ones several to a piece, and blocks of labels; every
+// blending way against the plain rule.
+TEST(MapBlend, LongStretchesAndLabelsMatchThePlainRule)
+{
+    std::mt19937 random(4099);
+    std::uniform_int_distribution<int> byte(1, 254), runLength(1, 90), shortRun(1, 4), percent(0, 99);
+    std::vector<Colour> palette;
+    ProvinceList provinces;
+    for (int i = 0; i < 9; ++i) {
+        palette.emplace_back(byte(random), byte(random), byte(random));
+        provinces.Add(wxString::Format(wxS("Province %d"), i), palette.back());
+    }
+    palette.push_back(kBlack);
+    std::uniform_int_distribution<size_t> pick(0, palette.size() - 1);
+    const int width = 517, height = 37;
+    const wxImage full = maptest::NoiseImage(random, width, height);
+    wxImage data(width / 2, height / 2 + 1, false);
+    for (int y = 0; y < data.GetHeight(); ++y) {
+        for (int x = 0; x < data.GetWidth();) {
+            const Colour c = palette[pick(random)];
+            for (int n = percent(random) < 30 ? shortRun(random) : runLength(random);
+                 n > 0 && x < data.GetWidth(); --n, ++x)
+                SetPixel(data, x, y, c);
+        }
+    }
+    // Labels: blocks of strokes, two opaque pixels and one transparent.
+    wxImage overlay = maptest::SolidImage(width, height, Colour(255, 255, 255));
+    for (int block = 0; block < 12; ++block) {
+        const int x0 = std::uniform_int_distribution<int>(0, width - 40)(random);
+        const int y0 = std::uniform_int_distribution<int>(0, height - 6)(random);
+        for (int y = y0; y < y0 + 6; ++y)
+            for (int x = x0; x < x0 + 40; ++x)
+                if ((x - x0) % 3 != 2)
+                    SetPixel(overlay, x, y, Colour(20, 20, byte(random) % 255));
+    }
+    const wxImage half = full.Scale(width / 2, height / 2, wxIMAGE_QUALITY_HIGH);
+
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    for (const LoopChoice& choice : kLoopChoices) {
+        MapImage map;
+        if (!map.UseLoops(choice.loop, choice.picturePass))
+            continue;  // not on this processor
+        SCOPED_TRACE(choice.name);
+        map.SetImages(full, data, overlay);
+        map.SetProvinces(&provinces);
+        for (const float transparency : {0.5f, 0.3f, 1.4f}) {
+            for (const bool zoomedOut : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "transparency " << transparency
+                                                << (zoomedOut ? ", zoomed out" : ", full size"));
+                map.SetTransparency(transparency);
+                map.SetZoomedOut(zoomedOut);
+                // Every province, then one only, then none.
+                HighlightList lists[3];
+                for (int i = 0; i < 9; ++i)
+                    lists[0].emplace_back(Colour(anyByte(random), anyByte(random), anyByte(random)), i);
+                lists[1].emplace_back(Colour(255, 40, 0), 4);
+                wxImage held;
+                for (const HighlightList& highlights : lists) {
+                    // The last result held, so that every blend is made
+                    // over the whole of a new picture.
+                    const wxImage blended = map.BlendProvinces(highlights);
+                    held = blended;
+                    ASSERT_EQ("", CompareImages(maptest::ReferenceBlend(
+                                                    zoomedOut ? half : full, data,
+                                                    zoomedOut ? wxImage() : overlay, transparency,
+                                                    maptest::MatchProvinces(provinces, highlights)),
+                                                blended));
+                }
             }
         }
     }
