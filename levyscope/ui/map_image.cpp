@@ -412,23 +412,15 @@ void MapImage::ComposePicture(const unsigned char* source, unsigned char* target
     for (size_t dataRow = 0; dataRow * f < limitY; ++dataRow) {
         // The blended stretches of this data-map row serve the f rows of
         // the picture that it covers.
-        const size_t firstRun = rowFirstRun_[dataRow];
-        const size_t runCount = rowFirstRun_[dataRow + 1] - firstRun;
-        if (spans_.size() < runCount)
-            spans_.resize(runCount);
-        size_t count = 0;
-        for (size_t r = firstRun; r < firstRun + runCount; ++r) {
-            const ColourRun& run = runs_[r];
-            const size_t x0 = run.x0 * f;
-            if (x0 >= limitX)
-                break;
-            const ClassBlend& blend = classBlend_[run.colourClass];
-            if (!blend.red)
-                continue;
-            PictureSpan& span = spans_[count++];
-            span.begin = static_cast<uint32_t>(x0 * 3);
-            span.end = static_cast<uint32_t>(std::min<size_t>(run.x1 * f, limitX) * 3);
-            span.lines = &rgbLines_[static_cast<size_t>(blend.lines)];
+        const size_t count = RowSegments(dataRow, f, limitX, nullptr);
+        if (spans_.size() < count)
+            spans_.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const Segment& segment = segments_[i];
+            PictureSpan& span = spans_[i];
+            span.begin = static_cast<uint32_t>(segment.x0 * 3);
+            span.end = static_cast<uint32_t>(segment.x1 * 3);
+            span.lines = &rgbLines_[static_cast<size_t>(segment.blend->lines)];
         }
         const size_t rows = std::min(limitY, (dataRow + 1) * f) - dataRow * f;
         composer_->rows(pass, dataRow * f, rows, rowBytes, spans_.data(), count);
