@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "levyscope/data/binary_file.h"
@@ -106,26 +107,19 @@ constexpr char kTypeEnd[] = ",\t\t\t exp ";
 // A unit line after its start: four integers, two floats and their words.
 constexpr size_t kLineRest = 64 + 4 * kMaxIntChars + 2 * kMaxFloatChars;
 
-// Each mercenary's line start, made once per write: an open-addressing table
-// keyed by unit id (the same id always gives the same first match in the unit
-// names).
+// Mercenaries' line starts, each made once per write and kept in place.
 class LineStarts {
 public:
-    explicit LineStarts(const UnitNameList* unitNames) : unitNames_(unitNames) { Rehash(64); }
+    explicit LineStarts(const UnitNameList* unitNames) : unitNames_(unitNames) {}
 
     struct Text {
         const char* data; // padded to kPaddedText when shorter
         size_t size;
     };
 
-    Text Of(int32_t id)
+    // The start for a unit id: its type name from the unit names.
+    Text Make(int32_t id)
     {
-        size_t slot = Slot(id);
-        while (slots_[slot].index != kEmpty) {
-            if (slots_[slot].id == id)
-                return texts_[slots_[slot].index];
-            slot = (slot + 1) & mask_;
-        }
         const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
         const size_t typeSize = unit ? unit->eduType.length() : 0;
         const size_t size = sizeof kUnitLead - 1 + typeSize + sizeof kTypeEnd - 1;
@@ -134,45 +128,22 @@ public:
         if (unit)
             p = TextToBytes(unit->eduType, p);
         Put(p, kTypeEnd);
-        texts_.push_back(Text{start.data(), size});
-        slots_[slot] = {id, static_cast<uint32_t>(texts_.size() - 1)};
-        if (texts_.size() * 2 > slots_.size())
-            Rehash(slots_.size() * 2);
-        return texts_.back();
+        return Text{start.data(), size};
+    }
+
+    // The start of entries without a mercenary (their unit id is that of
+    // no mercenary), made on the first such entry.
+    Text WithoutMercenary(int32_t id)
+    {
+        if (!withoutMercenary_)
+            withoutMercenary_ = Make(id);
+        return *withoutMercenary_;
     }
 
 private:
-    static constexpr uint32_t kEmpty = UINT32_MAX;
-    struct Entry {
-        int32_t id = 0;
-        uint32_t index = kEmpty;
-    };
-
-    size_t Slot(int32_t id) const
-    {
-        return (static_cast<uint32_t>(id) * 2654435761u) & mask_;
-    }
-
-    void Rehash(size_t capacity)
-    {
-        std::vector<Entry> old = std::move(slots_);
-        slots_.assign(capacity, Entry{});
-        mask_ = capacity - 1;
-        for (const Entry& e : old) {
-            if (e.index == kEmpty)
-                continue;
-            size_t slot = Slot(e.id);
-            while (slots_[slot].index != kEmpty)
-                slot = (slot + 1) & mask_;
-            slots_[slot] = e;
-        }
-    }
-
     const UnitNameList* unitNames_;
-    std::vector<Entry> slots_;
-    std::vector<Text> texts_;
     std::deque<std::string> storage_; // texts stay in place as more are added
-    size_t mask_ = 0;
+    std::optional<Text> withoutMercenary_;
 };
 
 // What the unit lines need of each mercenary, made on its first line: its
@@ -199,7 +170,7 @@ public:
                 return slots_[slot];
             slot = (slot + 1) & mask_;
         }
-        slots_[slot] = Line{mercenary, mercenary->UniversalValues(), starts_.Of(mercenary->Id())};
+        slots_[slot] = Line{mercenary, mercenary->UniversalValues(), starts_.Make(mercenary->Id())};
         if (++used_ * 2 > slots_.size()) {
             Rehash(slots_.size() * 2);
             return Of(mercenary);
@@ -290,8 +261,7 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
 {
     out.Append(kHeader, sizeof kHeader - 1);
 
-    // Names converted once: provinces by index, mercenaries' line starts
-    // by unit id.
+    // Names converted once: provinces by index, line starts by mercenary.
     std::vector<std::string> provinceNames(provinces_.Count());
     std::vector<bool> provinceDone(provinces_.Count(), false);
     MercenaryLines mercenaries(unitNames_);
@@ -354,7 +324,7 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
                 start = line.start;
                 real = entry->Values() + line.universal; // as RealValues
             } else {
-                start = mercenaries.Starts().Of(entry->MercenaryId());
+                start = mercenaries.Starts().WithoutMercenary(entry->MercenaryId());
                 real = entry->RealValues();
             }
             char* text = out.Room(start.size + kPaddedText + kLineRest);
