@@ -1,11 +1,15 @@
 #include "bench_toolkit.h"
 
 #include <cstdlib>
+#include <vector>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+
+#include "byte_copy.h"
 
 std::string StartBenchToolkit()
 {
@@ -50,4 +54,11 @@ std::string EnterBenchDataFolder()
     if (!wxSetWorkingDirectory(wxString::FromUTF8(folder)))
         return std::string("cannot enter ") + folder;
     return std::string();
+}
+
+RatioWork CopyPictureBaseline(const wxImage& picture)
+{
+    const unsigned char* bytes = picture.GetData();
+    const size_t size = size_t(picture.GetWidth()) * picture.GetHeight() * 3;
+    return CopyBytesBaseline(std::vector<unsigned char>(bytes, bytes + size));
 }

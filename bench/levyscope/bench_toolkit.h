@@ -2,9 +2,14 @@
 // The toolkit with its windows, started once per benchmark program for the
 // benchmarks that make windows (several files share it: the toolkit must be
 // started only once). Empty text when it runs, else why not. Also the event
-// pump and the data folder of the window benchmarks.
+// pump, the data folder of the window benchmarks and the baseline of the map
+// picture goals.
 
 #include <string>
+
+#include "ratio_goals.h"
+
+class wxImage;
 
 std::string StartBenchToolkit();
 
@@ -15,3 +20,7 @@ void PumpBenchEvents();
 // generates) the working folder, where the main window finds its pictures.
 // Empty text when it did, else why not.
 std::string EnterBenchDataFolder();
+
+// One copy of the picture's bytes (three a pixel), made past the caches on
+// every call: the baseline of the goals on the map's picture (byte_copy.h).
+RatioWork CopyPictureBaseline(const wxImage& picture);

@@ -172,18 +172,6 @@ RatioWork RepaintSameView(LevyscopeFrame* frame)
     };
 }
 
-// A plain copy of the map picture's bytes (2500 x 1540, three bytes a pixel).
-RatioWork CopyMapPicture(LevyscopeFrame* frame)
-{
-    auto picture = std::make_shared<const wxImage>(frame->Map()->ShownBitmap().ConvertToImage());
-    auto target = std::make_shared<std::vector<unsigned char>>(size_t(picture->GetWidth()) * picture->GetHeight() * 3);
-    return [picture, target](RoundClock&) {
-        std::memcpy(target->data(), picture->GetData(), target->size());
-        benchmark::DoNotOptimize(target->data());
-        benchmark::ClobberMemory();
-    };
-}
-
 // The work preceded, outside the measured time, by writing a block larger
 // than the processor's caches: the call starts cold, as a paint does after
 // the user's other work. A repaint in a tight loop would otherwise find the
@@ -217,7 +205,7 @@ std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
             sides.baseline = StartingCold(RepaintSameView(frame));
         } else {
             sides.subject = SwitchUnitView(frame, choice, false);
-            sides.baseline = CopyMapPicture(frame);
+            sides.baseline = CopyPictureBaseline(frame->Map()->ShownBitmap().ConvertToImage());
         }
         return std::string();
     };

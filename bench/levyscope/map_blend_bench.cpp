@@ -17,6 +17,7 @@
 
 #include "levyscope/data/province_list.h"
 #include "levyscope/ui/map_image.h"
+#include "bench_toolkit.h"
 #include "ratio_goals.h"
 
 namespace {
@@ -174,18 +175,6 @@ HighlightList MakeList(ListKind kind)
     return list;
 }
 
-// A plain copy of the full picture's bytes.
-RatioWork CopyFullPicture()
-{
-    const Scene& scene = TheScene();
-    auto target = std::make_shared<std::vector<unsigned char>>(size_t(kWidth) * kHeight * 3);
-    return [&scene, target](RoundClock&) {
-        std::memcpy(target->data(), scene.full.GetData(), target->size());
-        benchmark::DoNotOptimize(target->data());
-        benchmark::ClobberMemory();
-    };
-}
-
 // A blend of the list on the full or the half-size map, against the copy.
 std::function<std::string(RatioSides&)> BlendAgainstCopy(bool zoomedOut, ListKind kind)
 {
@@ -206,7 +195,7 @@ std::function<std::string(RatioSides&)> BlendAgainstCopy(bool zoomedOut, ListKin
             benchmark::DoNotOptimize(blended.GetData());
             benchmark::ClobberMemory();
         };
-        sides.baseline = CopyFullPicture();
+        sides.baseline = CopyPictureBaseline(scene.full);
         return std::string();
     };
 }

@@ -10,7 +10,6 @@
 //    picture (the map blend's own goal is 3x that copy).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -148,19 +147,6 @@ std::string Ready()
     return TheWorld().UseDatabase() ? std::string() : "cannot connect to the benchmark's database";
 }
 
-// A plain copy of the map picture's bytes.
-RatioWork CopyMapPicture()
-{
-    const wxImage& picture = TheWorld().frame->Map()->ShownImage();
-    auto target = std::make_shared<std::vector<unsigned char>>(size_t(picture.GetWidth()) * picture.GetHeight() * 3);
-    auto source = std::make_shared<wxImage>(picture.Copy());
-    return [target, source](RoundClock&) {
-        std::memcpy(target->data(), source->GetData(), target->size());
-        benchmark::DoNotOptimize(target->data());
-        benchmark::ClobberMemory();
-    };
-}
-
 INTERLEAVED_RATIO_GOAL(
     "entering Edit Mode with a newer data version vs importing both tables", 1.5, "EnterEditModeRebuild",
     "ImportMercenaryTables", [](RatioSides& sides) {
@@ -210,7 +196,7 @@ INTERLEAVED_RATIO_GOAL("mercenary view distribution switch vs copy", 3.0, "Switc
                                TheWorld().frame->GetMenuBar()->Check(item, true);
                                TheWorld().Send(item);
                            };
-                           sides.baseline = CopyMapPicture();
+                           sides.baseline = CopyPictureBaseline(world.frame->Map()->ShownImage());
                            return std::string();
                        });
 
@@ -228,7 +214,7 @@ INTERLEAVED_RATIO_GOAL("pool view highlights of the next pool vs copy", 3.0, "Sw
                                combo->SetSelection(index);
                                TheWorld().Send(F::ID_POOLS_COMBO, wxEVT_COMBOBOX, combo->GetString(index));
                            };
-                           sides.baseline = CopyMapPicture();
+                           sides.baseline = CopyPictureBaseline(world.frame->Map()->ShownImage());
                            return std::string();
                        });
 
