@@ -1,15 +1,16 @@
 #pragma once
 // The baseline of the map picture goals: one copy of the picture's bytes.
 //
-// The copy writes past the caches (streaming stores), as the map's own
-// picture passes write their result. A copy through the caches (what memcpy
-// does below the C library's size threshold for streaming, which it derives
-// from the cache size the processor reports) reads every target line
-// before writing it and fills the shared last-level cache with the picture;
-// its time then follows what the machine's other processes keep in that
-// cache, and varied by a third from process to process on a shared virtual
-// machine while the blends held steady. Streaming, the copy costs what
-// moving the bytes through memory costs, and that is the yardstick.
+// The copy writes past the caches (streaming stores), as the map's
+// whole-picture blend pass does where the processor has the means. A copy
+// through the caches, which is what memcpy does below the C library's size
+// threshold for streaming (derived from the cache size the processor
+// reports), first reads every target line and fills the shared last-level
+// cache with the picture: its time then follows what the machine's other
+// processes keep in that cache. On a shared virtual machine it varied by a
+// third from process to process while the blends held steady. Streaming,
+// the copy costs what moving the bytes through memory costs, and that is the
+// yardstick the goals need.
 
 #include <cstddef>
 #include <memory>
