@@ -41,9 +41,19 @@ RatioWork CopyBytesBaseline(std::vector<unsigned char> bytes)
 {
     auto source = std::make_shared<const std::vector<unsigned char>>(std::move(bytes));
     auto target = std::make_shared<std::vector<unsigned char>>(source->size());
-    return [source, target](RoundClock&) {
+    return [source, target, checked = false](RoundClock& clock) mutable {
         StreamingCopy(target->data(), source->data(), source->size());
         benchmark::DoNotOptimize(target->data());
         benchmark::ClobberMemory();
+        if (!checked) {
+            // The first call (a warm-up, before the rounds) checks that every
+            // byte arrived: a copy that missed some would be a shorter
+            // yardstick than the work it stands for.
+            clock.Pause();
+            checked = true;
+            if (*target != *source)
+                clock.Fail("the streaming copy did not copy every byte");
+            clock.Resume();
+        }
     };
 }

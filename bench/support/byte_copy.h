@@ -22,5 +22,6 @@
 // streaming stores where the processor has them; plain memcpy elsewhere.
 void StreamingCopy(unsigned char* to, const unsigned char* from, size_t size);
 
-// A side that copies the bytes into a buffer of its own on every call.
+// A side that copies the bytes into a buffer of its own on every call; its
+// first call checks the copy.
 RatioWork CopyBytesBaseline(std::vector<unsigned char> bytes);
