@@ -9,7 +9,6 @@
 // other's memory out of the processor's caches.
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -123,12 +122,14 @@ public:
         const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
         const size_t typeSize = unit ? unit->eduType.length() : 0;
         const size_t size = sizeof kUnitLead - 1 + typeSize + sizeof kTypeEnd - 1;
-        std::string& start = storage_.emplace_back(size < kPaddedText ? kPaddedText : size, '\0');
-        char* p = Put(start.data(), kUnitLead);
+        const size_t padded = size < kPaddedText ? kPaddedText : size;
+        char* start = Take(padded);
+        std::memset(start, 0, padded);
+        char* p = Put(start, kUnitLead);
         if (unit)
             p = TextToBytes(unit->eduType, p);
         Put(p, kTypeEnd);
-        return Text{start.data(), size};
+        return Text{start, size};
     }
 
     // The start of entries without a mercenary (their unit id is that of
@@ -141,8 +142,28 @@ public:
     }
 
 private:
+    // Room for a text in blocks that stay in place as more are added: one
+    // allocation per block rather than one per mercenary.
+    char* Take(size_t size)
+    {
+        if (left_ < size) {
+            const size_t block = size > kBlock ? size : kBlock;
+            blocks_.emplace_back(new char[block]);
+            next_ = blocks_.back().get();
+            left_ = block;
+        }
+        char* taken = next_;
+        next_ += size;
+        left_ -= size;
+        return taken;
+    }
+
+    static constexpr size_t kBlock = 16 << 10;
+
     const UnitNameList* unitNames_;
-    std::deque<std::string> storage_; // texts stay in place as more are added
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    size_t left_ = 0;
     std::optional<Text> withoutMercenary_;
 };
 
@@ -208,23 +229,29 @@ private:
     size_t mask_ = 0;
 };
 
-// The text of the floats written so far, by their bits: offers repeat a few
-// replenish rates over and over, and copying a text is far cheaper than
-// converting the value again. A slot holds the last value that hashed there.
-class FloatTexts {
+// The text of the replenish rates written so far, "<low> - <high>", by the
+// bits of both: offers repeat a few pairs of rates over and over, and copying
+// a text is far cheaper than converting the values again. A slot holds the
+// last pair that hashed there.
+class ReplenishTexts {
 public:
-    char* Write(char* out, float value)
+    char* Write(char* out, float low, float high)
     {
-        uint32_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
+        uint32_t lowBits;
+        uint32_t highBits;
+        std::memcpy(&lowBits, &low, sizeof lowBits);
+        std::memcpy(&highBits, &high, sizeof highBits);
+        const uint64_t bits = uint64_t{highBits} << 32 | lowBits;
         // Close values differ in their low bits only: mixed in first.
-        const uint32_t mixed = (bits ^ (bits >> 15)) * 2654435761u;
-        Slot& slot = slots_[mixed >> (32 - kSlotBits)];
+        const uint64_t mixed = (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
+        Slot& slot = slots_[mixed >> (64 - kSlotBits)];
         if (slot.size != 0 && slot.bits == bits) {
             std::memcpy(out, slot.text, sizeof slot.text);
             return out + slot.size;
         }
-        char* end = WriteFloat(out, value);
+        char* end = WriteFloat(out, low);
+        end = Put(end, " - ");
+        end = WriteFloat(end, high);
         const size_t size = static_cast<size_t>(end - out);
         if (size <= sizeof slot.text) {
             slot.bits = bits;
@@ -237,9 +264,9 @@ public:
 private:
     static constexpr int kSlotBits = 8;
     struct Slot {
-        uint32_t bits = 0;
+        uint64_t bits = 0;
         uint32_t size = 0; // 0: empty
-        char text[24] = {};
+        char text[32] = {};
     };
     Slot slots_[1 << kSlotBits];
 };
@@ -265,7 +292,7 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
     std::vector<std::string> provinceNames(provinces_.Count());
     std::vector<bool> provinceDone(provinces_.Count(), false);
     MercenaryLines mercenaries(unitNames_);
-    FloatTexts floats;
+    ReplenishTexts replenish;
 
     // Entries lie all over the heap: each is asked for this many lines
     // ahead, across the end of a pool into the next one, so that its memory
@@ -337,9 +364,7 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
             q = Put(q, " cost ");
             q = WriteInt(q, real.cost);
             q = Put(q, " replenish ");
-            q = floats.Write(q, real.replenishLow);
-            q = Put(q, " - ");
-            q = floats.Write(q, real.replenishHigh);
+            q = replenish.Write(q, real.replenishLow, real.replenishHigh);
             q = Put(q, " max ");
             q = WriteInt(q, real.max);
             q = Put(q, " initial ");
