@@ -36,6 +36,8 @@ public:
         return cursor_;
     }
     void Advance(char* end) { cursor_ = end; }
+    // The end of the room made so far.
+    char* End() const { return end_; }
 
     void Append(const char* data, size_t length)
     {
@@ -241,11 +243,13 @@ public:
         uint32_t highBits;
         std::memcpy(&lowBits, &low, sizeof lowBits);
         std::memcpy(&highBits, &high, sizeof highBits);
-        const uint64_t bits = uint64_t{highBits} << 32 | lowBits;
-        // Close values differ in their low bits only: mixed in first.
-        const uint64_t mixed = (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull;
-        Slot& slot = slots_[mixed >> (64 - kSlotBits)];
-        if (slot.size != 0 && slot.bits == bits) {
+        // Close values differ in their low bits only: mixed in first. The
+        // halves stay apart: with one 64-bit key the compiler read a rate
+        // back from the stack with a load wider than its store, which the
+        // processor cannot forward from the store and waits for.
+        const uint32_t mixed = ((lowBits ^ (lowBits >> 15)) + highBits * 0x85EBCA6Bu) * 2654435761u;
+        Slot& slot = slots_[mixed >> (32 - kSlotBits)];
+        if (slot.size != 0 && slot.low == lowBits && slot.high == highBits) {
             std::memcpy(out, slot.text, sizeof slot.text);
             return out + slot.size;
         }
@@ -254,7 +258,8 @@ public:
         end = WriteFloat(end, high);
         const size_t size = static_cast<size_t>(end - out);
         if (size <= sizeof slot.text) {
-            slot.bits = bits;
+            slot.low = lowBits;
+            slot.high = highBits;
             slot.size = static_cast<uint32_t>(size);
             std::memcpy(slot.text, out, size);
         }
@@ -264,7 +269,8 @@ public:
 private:
     static constexpr int kSlotBits = 8;
     struct Slot {
-        uint64_t bits = 0;
+        uint32_t low = 0;
+        uint32_t high = 0;
         uint32_t size = 0; // 0: empty
         char text[32] = {};
     };
@@ -336,13 +342,22 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
                 out.Append(provinceNames[index]);
             } // an unknown province has no name; only its space is written
         }
-        for (size_t i = 0; i < entries.size(); ++i) {
+        // The lines go through local copies of the list and of the text's
+        // cursor: every byte stored could alias the members they come from,
+        // which would otherwise be read again after each store.
+        const PoolEntry* const* list = entries.data();
+        const size_t count = entries.size();
+        const PoolEntry* const* nextList = next ? next->data() : nullptr;
+        const size_t nextCount = next ? next->size() : 0;
+        char* q = out.Room(0);
+        char* limit = out.End();
+        for (size_t i = 0; i < count; ++i) {
             const size_t ahead = i + kAhead;
-            if (ahead < entries.size())
-                prefetch(entries[ahead]);
-            else if (next && ahead - entries.size() < next->size())
-                prefetch((*next)[ahead - entries.size()]);
-            const PoolEntry* entry = entries[i];
+            if (ahead < count)
+                prefetch(list[ahead]);
+            else if (ahead - count < nextCount)
+                prefetch(nextList[ahead - count]);
+            const PoolEntry* entry = list[i];
             const Mercenary* mercenary = entry->GetMercenary();
             LineStarts::Text start;
             MercValues real;
@@ -354,12 +369,17 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
                 start = mercenaries.Starts().WithoutMercenary(entry->MercenaryId());
                 real = entry->RealValues();
             }
-            char* text = out.Room(start.size + kPaddedText + kLineRest);
+            const size_t longest = start.size + kPaddedText + kLineRest;
+            if (static_cast<size_t>(limit - q) < longest) {
+                out.Advance(q);
+                q = out.Room(longest);
+                limit = out.End();
+            }
             if (start.size <= kPaddedText)
-                std::memcpy(text, start.data, kPaddedText);
+                std::memcpy(q, start.data, kPaddedText);
             else
-                std::memcpy(text, start.data, start.size);
-            char* q = text + start.size;
+                std::memcpy(q, start.data, start.size);
+            q += start.size;
             q = WriteInt(q, real.exp);
             q = Put(q, " cost ");
             q = WriteInt(q, real.cost);
@@ -369,8 +389,8 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
             q = WriteInt(q, real.max);
             q = Put(q, " initial ");
             q = WriteInt(q, real.initial);
-            out.Advance(q);
         }
+        out.Advance(q);
         out.Append("\r\n\r\n", 4);
     }
 }
