@@ -5,6 +5,7 @@
 // member-wise sum.
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 struct MercValues {
@@ -15,9 +16,9 @@ struct MercValues {
     int32_t max = 0;
     int32_t initial = 0;
 
-    // Member-wise sum. Integers are added in 64 bits and clamped to the 32-bit
-    // range, floats are added in double precision and clamped to the float
-    // range, so that no pair of stored values can overflow.
+    // Member-wise sum, clamped to the 32-bit range for integers and to the
+    // float range for floats (as if added in 64 bits and in double precision),
+    // so that no pair of stored values can overflow.
     inline MercValues operator+(const MercValues& other) const;
 
     bool operator==(const MercValues& other) const;
@@ -43,14 +44,37 @@ inline float ClampToFloat(double value)
     return static_cast<float>(value);
 }
 
+// The clamped sums operator+ adds members with. A 32-bit sum that
+// overflows goes beyond the limit on the side of the addend's sign. A float
+// sum is the exact sum rounded once, which is what rounding the double sum
+// (exact enough for any two floats) to float gives too, so only a sum beyond
+// the float range, an infinity here, needs clamping. The game file adds
+// these for every unit line: the plain additions cost a fraction of the wider
+// ones with their compares.
+inline int32_t AddClamped(int32_t a, int32_t b)
+{
+    int32_t sum;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? INT32_MAX : INT32_MIN;
+    return sum;
+}
+
+inline float AddClamped(float a, float b)
+{
+    const float sum = a + b;
+    if (std::isinf(sum))
+        return sum > 0 ? FLT_MAX : -FLT_MAX;
+    return sum;
+}
+
 inline MercValues MercValues::operator+(const MercValues& other) const
 {
     MercValues sum;
-    sum.exp = ClampToInt32(int64_t{exp} + other.exp);
-    sum.cost = ClampToInt32(int64_t{cost} + other.cost);
-    sum.replenishLow = ClampToFloat(double{replenishLow} + other.replenishLow);
-    sum.replenishHigh = ClampToFloat(double{replenishHigh} + other.replenishHigh);
-    sum.max = ClampToInt32(int64_t{max} + other.max);
-    sum.initial = ClampToInt32(int64_t{initial} + other.initial);
+    sum.exp = AddClamped(exp, other.exp);
+    sum.cost = AddClamped(cost, other.cost);
+    sum.replenishLow = AddClamped(replenishLow, other.replenishLow);
+    sum.replenishHigh = AddClamped(replenishHigh, other.replenishHigh);
+    sum.max = AddClamped(max, other.max);
+    sum.initial = AddClamped(initial, other.initial);
     return sum;
 }

@@ -9,7 +9,6 @@
 // other's memory out of the processor's caches.
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +36,8 @@ public:
         return cursor_;
     }
     void Advance(char* end) { cursor_ = end; }
+    // The end of the room made so far.
+    char* End() const { return end_; }
 
     void Append(const char* data, size_t length)
     {
@@ -123,12 +124,14 @@ public:
         const UnitName* unit = unitNames_ ? unitNames_->Lookup(id) : nullptr;
         const size_t typeSize = unit ? unit->eduType.length() : 0;
         const size_t size = sizeof kUnitLead - 1 + typeSize + sizeof kTypeEnd - 1;
-        std::string& start = storage_.emplace_back(size < kPaddedText ? kPaddedText : size, '\0');
-        char* p = Put(start.data(), kUnitLead);
+        const size_t padded = size < kPaddedText ? kPaddedText : size;
+        char* start = Take(padded);
+        std::memset(start, 0, padded);
+        char* p = Put(start, kUnitLead);
         if (unit)
             p = TextToBytes(unit->eduType, p);
         Put(p, kTypeEnd);
-        return Text{start.data(), size};
+        return Text{start, size};
     }
 
     // The start of entries without a mercenary (their unit id is that of
@@ -141,8 +144,28 @@ public:
     }
 
 private:
+    // Room for a text in blocks that stay in place as more are added: one
+    // allocation per block rather than one per mercenary.
+    char* Take(size_t size)
+    {
+        if (left_ < size) {
+            const size_t block = size > kBlock ? size : kBlock;
+            blocks_.emplace_back(new char[block]);
+            next_ = blocks_.back().get();
+            left_ = block;
+        }
+        char* taken = next_;
+        next_ += size;
+        left_ -= size;
+        return taken;
+    }
+
+    static constexpr size_t kBlock = 16 << 10;
+
     const UnitNameList* unitNames_;
-    std::deque<std::string> storage_; // texts stay in place as more are added
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;
+    size_t left_ = 0;
     std::optional<Text> withoutMercenary_;
 };
 
@@ -208,26 +231,35 @@ private:
     size_t mask_ = 0;
 };
 
-// The text of the floats written so far, by their bits: offers repeat a few
-// replenish rates over and over, and copying a text is far cheaper than
-// converting the value again. A slot holds the last value that hashed there.
-class FloatTexts {
+// The text of the replenish rates written so far, "<low> - <high>", by the
+// bits of both: offers repeat a few pairs of rates over and over, and copying
+// a text is far cheaper than converting the values again. A slot holds the
+// last pair that hashed there.
+class ReplenishTexts {
 public:
-    char* Write(char* out, float value)
+    char* Write(char* out, float low, float high)
     {
-        uint32_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        // Close values differ in their low bits only: mixed in first.
-        const uint32_t mixed = (bits ^ (bits >> 15)) * 2654435761u;
+        uint32_t lowBits;
+        uint32_t highBits;
+        std::memcpy(&lowBits, &low, sizeof lowBits);
+        std::memcpy(&highBits, &high, sizeof highBits);
+        // Close values differ in their low bits only: mixed in first. The
+        // halves stay apart: with one 64-bit key the compiler read a rate
+        // back from the stack with a load wider than its store, which the
+        // processor cannot forward from the store and waits for.
+        const uint32_t mixed = ((lowBits ^ (lowBits >> 15)) + highBits * 0x85EBCA6Bu) * 2654435761u;
         Slot& slot = slots_[mixed >> (32 - kSlotBits)];
-        if (slot.size != 0 && slot.bits == bits) {
+        if (slot.size != 0 && slot.low == lowBits && slot.high == highBits) {
             std::memcpy(out, slot.text, sizeof slot.text);
             return out + slot.size;
         }
-        char* end = WriteFloat(out, value);
+        char* end = WriteFloat(out, low);
+        end = Put(end, " - ");
+        end = WriteFloat(end, high);
         const size_t size = static_cast<size_t>(end - out);
         if (size <= sizeof slot.text) {
-            slot.bits = bits;
+            slot.low = lowBits;
+            slot.high = highBits;
             slot.size = static_cast<uint32_t>(size);
             std::memcpy(slot.text, out, size);
         }
@@ -237,9 +269,10 @@ public:
 private:
     static constexpr int kSlotBits = 8;
     struct Slot {
-        uint32_t bits = 0;
+        uint32_t low = 0;
+        uint32_t high = 0;
         uint32_t size = 0; // 0: empty
-        char text[24] = {};
+        char text[32] = {};
     };
     Slot slots_[1 << kSlotBits];
 };
@@ -265,7 +298,7 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
     std::vector<std::string> provinceNames(provinces_.Count());
     std::vector<bool> provinceDone(provinces_.Count(), false);
     MercenaryLines mercenaries(unitNames_);
-    FloatTexts floats;
+    ReplenishTexts replenish;
 
     // Entries lie all over the heap: each is asked for this many lines
     // ahead, across the end of a pool into the next one, so that its memory
@@ -309,13 +342,22 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
                 out.Append(provinceNames[index]);
             } // an unknown province has no name; only its space is written
         }
-        for (size_t i = 0; i < entries.size(); ++i) {
+        // The lines go through local copies of the list and of the text's
+        // cursor: every byte stored could alias the members they come from,
+        // which would otherwise be read again after each store.
+        const PoolEntry* const* list = entries.data();
+        const size_t count = entries.size();
+        const PoolEntry* const* nextList = next ? next->data() : nullptr;
+        const size_t nextCount = next ? next->size() : 0;
+        char* q = out.Room(0);
+        char* limit = out.End();
+        for (size_t i = 0; i < count; ++i) {
             const size_t ahead = i + kAhead;
-            if (ahead < entries.size())
-                prefetch(entries[ahead]);
-            else if (next && ahead - entries.size() < next->size())
-                prefetch((*next)[ahead - entries.size()]);
-            const PoolEntry* entry = entries[i];
+            if (ahead < count)
+                prefetch(list[ahead]);
+            else if (ahead - count < nextCount)
+                prefetch(nextList[ahead - count]);
+            const PoolEntry* entry = list[i];
             const Mercenary* mercenary = entry->GetMercenary();
             LineStarts::Text start;
             MercValues real;
@@ -327,25 +369,28 @@ void PoolList::BuildMercenaryFile(MercenaryFileText& out) const
                 start = mercenaries.Starts().WithoutMercenary(entry->MercenaryId());
                 real = entry->RealValues();
             }
-            char* text = out.Room(start.size + kPaddedText + kLineRest);
+            const size_t longest = start.size + kPaddedText + kLineRest;
+            if (static_cast<size_t>(limit - q) < longest) {
+                out.Advance(q);
+                q = out.Room(longest);
+                limit = out.End();
+            }
             if (start.size <= kPaddedText)
-                std::memcpy(text, start.data, kPaddedText);
+                std::memcpy(q, start.data, kPaddedText);
             else
-                std::memcpy(text, start.data, start.size);
-            char* q = text + start.size;
+                std::memcpy(q, start.data, start.size);
+            q += start.size;
             q = WriteInt(q, real.exp);
             q = Put(q, " cost ");
             q = WriteInt(q, real.cost);
             q = Put(q, " replenish ");
-            q = floats.Write(q, real.replenishLow);
-            q = Put(q, " - ");
-            q = floats.Write(q, real.replenishHigh);
+            q = replenish.Write(q, real.replenishLow, real.replenishHigh);
             q = Put(q, " max ");
             q = WriteInt(q, real.max);
             q = Put(q, " initial ");
             q = WriteInt(q, real.initial);
-            out.Advance(q);
         }
+        out.Advance(q);
         out.Append("\r\n\r\n", 4);
     }
 }

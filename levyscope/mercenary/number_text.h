@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,35 @@
 // integer takes at most kMaxIntChars, a float at most kMaxFloatChars.
 constexpr size_t kMaxIntChars = 11;
 constexpr size_t kMaxFloatChars = 48;
-// Inline: the game file writes four per unit line, most of them one digit.
+
+// "00" to "99", for writing two decimals at a time.
+inline constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Inline: the game file writes four per unit line, nearly all of them below
+// 10,000, which take a few moves here instead of the general conversion.
 inline char* WriteInt(char* out, int32_t value)
 {
-    if (static_cast<uint32_t>(value) < 10) {
-        *out = static_cast<char>('0' + value);
+    const uint32_t small = static_cast<uint32_t>(value);
+    if (small < 10) {
+        *out = static_cast<char>('0' + small);
         return out + 1;
+    }
+    if (small < 100) {
+        std::memcpy(out, kTwoDigits + 2 * small, 2);
+        return out + 2;
+    }
+    if (small < 1000) {
+        *out = static_cast<char>('0' + small / 100);
+        std::memcpy(out + 1, kTwoDigits + 2 * (small % 100), 2);
+        return out + 3;
+    }
+    if (small < 10000) {
+        std::memcpy(out, kTwoDigits + 2 * (small / 100), 2);
+        std::memcpy(out + 2, kTwoDigits + 2 * (small % 100), 2);
+        return out + 4;
     }
     return std::to_chars(out, out + kMaxIntChars, value).ptr;
 }

@@ -31,6 +31,30 @@ TEST(MercValuesTest, SumsBeyondTheStoredRangeAreClamped)
     EXPECT_EQ((MercValues{kMax, kMax, FLT_MAX, -FLT_MAX, kMin, 0}), high + more);
 }
 
+// Each member as defined: the sum in 64 bits or double precision, clamped to
+// the stored type's range. Bits compared, so that a sign of zero counts.
+TEST(MercValuesTest, SumsMatchTheWideSumClamped)
+{
+    const float floats[] = {0.0f,      -0.0f,     1.0f,      -1.0f,           0.1f,    -0.125f,
+                            1e-45f,    -1e-45f,   FLT_MIN,   1.0f + FLT_EPSILON, 3e38f, -3e38f,
+                            FLT_MAX,   -FLT_MAX,  1.7014117e38f, 16777216.0f, 0.5f, std::numeric_limits<float>::infinity()};
+    const int32_t ints[] = {0, 1, -1, 7, -25, kMax, kMin, kMax - 1, kMin + 1};
+    for (float a : floats) {
+        for (float b : floats) {
+            const float sum = (MercValues{0, 0, a, b, 0, 0} + MercValues{0, 0, b, a, 0, 0}).replenishLow;
+            const float wide = ClampToFloat(static_cast<double>(a) + b);
+            EXPECT_EQ(0, std::memcmp(&wide, &sum, sizeof sum)) << a << " + " << b;
+        }
+    }
+    for (int32_t a : ints) {
+        for (int32_t b : ints) {
+            const MercValues sum = MercValues{a, b, 0, 0, a, b} + MercValues{b, a, 0, 0, b, a};
+            const int32_t wide = ClampToInt32(int64_t{a} + b);
+            EXPECT_EQ((MercValues{wide, wide, 0, 0, wide, wide}), sum) << a << " + " << b;
+        }
+    }
+}
+
 struct IntText {
     int32_t value;
     const char* text;
@@ -38,8 +62,11 @@ struct IntText {
 
 TEST(NumberTextTest, IntegersAsPercentD)
 {
-    const IntText cases[] = {{0, "0"},   {7, "7"},   {9, "9"},           {10, "10"},
-                             {25, "25"}, {-3, "-3"}, {kMax, "2147483647"}, {kMin, "-2147483648"}};
+    const IntText cases[] = {{0, "0"},          {7, "7"},         {9, "9"},           {10, "10"},
+                             {25, "25"},        {99, "99"},       {100, "100"},       {305, "305"},
+                             {999, "999"},      {1000, "1000"},   {4070, "4070"},     {9999, "9999"},
+                             {10000, "10000"},  {-3, "-3"},       {-10, "-10"},       {-1000, "-1000"},
+                             {kMax, "2147483647"}, {kMin, "-2147483648"}};
     for (const auto& c : cases)
         EXPECT_EQ(c.text, FormatInt(c.value));
 }
