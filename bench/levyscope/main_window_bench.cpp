@@ -207,6 +207,8 @@ std::function<std::string(RatioSides&)> SwitchGoal(Choice choice, bool paint)
             sides.subject = SwitchUnitView(frame, choice, false);
             sides.baseline = CopyPictureBaseline(frame->Map()->ShownBitmap().ConvertToImage());
         }
+        // Every round goes through all factions.
+        sides.subjectCycle = static_cast<long>(frame->Catalog()->Count());
         return std::string();
     };
 }

@@ -196,6 +196,7 @@ INTERLEAVED_RATIO_GOAL("mercenary view distribution switch vs copy", 3.0, "Switc
                                TheWorld().frame->GetMenuBar()->Check(item, true);
                                TheWorld().Send(item);
                            };
+                           sides.subjectCycle = 2;
                            sides.baseline = CopyPictureBaseline(world.frame->Map()->ShownImage());
                            return std::string();
                        });
@@ -214,6 +215,7 @@ INTERLEAVED_RATIO_GOAL("pool view highlights of the next pool vs copy", 3.0, "Sw
                                combo->SetSelection(index);
                                TheWorld().Send(F::ID_POOLS_COMBO, wxEVT_COMBOBOX, combo->GetString(index));
                            };
+                           sides.subjectCycle = static_cast<long>(world.frame->PoolsCombo()->GetCount());
                            sides.baseline = CopyPictureBaseline(world.frame->Map()->ShownImage());
                            return std::string();
                        });

@@ -146,18 +146,21 @@ std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& 
 {
     result = RatioResult{};
     RoundClock clock;
-    // One call of each first: lazy loads and the first touch of memory
-    // belong to neither side's time. The second call sizes the rounds.
+    const long cycle = std::max(1L, sides.subjectCycle);
+    // One call of each first (one turn of the subject's cases): lazy loads
+    // and the first touch of memory belong to neither side's time. The
+    // second pass sizes the rounds.
     double subjectCall = 0, baselineCall = 0;
     for (int pass = 0; pass < 2; ++pass) {
         baselineCall = TimeCalls(sides.baseline, 1, clock);
         if (baselineCall >= 0)
-            subjectCall = TimeCalls(sides.subject, 1, clock);
+            subjectCall = TimeCalls(sides.subject, cycle, clock);
         if (clock.Failed())
             return clock.Failure();
     }
     const long baselineCalls = CallsPerRound(baselineCall, options.minRoundSeconds);
-    const long subjectCalls = CallsPerRound(subjectCall, options.minRoundSeconds);
+    // Whole turns only.
+    const long subjectCalls = (CallsPerRound(subjectCall, options.minRoundSeconds) + cycle - 1) / cycle * cycle;
 
     const int rounds = std::max(1, options.rounds);
     std::vector<double> ratios, subjectTimes, baselineTimes;

@@ -66,6 +66,13 @@ using RatioWork = std::function<void(RoundClock&)>;
 struct RatioSides {
     RatioWork baseline;
     RatioWork subject;
+    // A subject that goes through several cases in turn, one a call (the
+    // next pool, the next faction), says how many: every round then holds
+    // whole turns of them, and so the same work. Rounds cut anywhere in the
+    // turn would each hold another mix of cheap and dear cases, and how many
+    // calls a round holds (which follows the machine's speed at the moment
+    // the rounds are sized) would decide the mix and with it the median.
+    long subjectCycle = 1;
 };
 
 struct RatioGoalOptions {
