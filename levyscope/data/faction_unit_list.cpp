@@ -260,12 +260,11 @@ bool FactionUnitList::LoadFromDatabase(const ProvinceList& provinces)
     // the next use to try again rather than showing the faction as empty.
     if (!db.Query("SELECT * FROM " + table))
         return false;
-    const auto data = db.FetchStrings(0, rows, columns);
-    if (!data)
+    // Each record is built from its row where the client library holds it.
+    if (!db.VisitRows(0, rows, columns,
+                      [&](const CellRow& row) { AppendRow(row, columns, columnMap); }))
         return false;
     progress->Update(90);
-
-    AppendRows(*data, columns, columnMap);
     loaded_ = true;
     return true;
 }
@@ -279,10 +278,18 @@ std::vector<int> FactionUnitList::MapColumns(const StringTable& described,
 void FactionUnitList::AppendRows(const StringTable& rows, unsigned columns,
                                  const std::vector<int>& columnMap)
 {
+    CellRow cells;
     for (const auto& row : rows) {
-        UnitRecord& unit = Append(UnitRecord(row.empty() ? wxString() : BytesToText(row[0])));
-        unit.FromRow(row, columns, columnMap);
+        cells.assign(row.begin(), row.end());
+        AppendRow(cells, columns, columnMap);
     }
+}
+
+void FactionUnitList::AppendRow(const CellRow& row, unsigned columns, const std::vector<int>& columnMap)
+{
+    UnitRecord& unit =
+        units_.emplace_back(row.empty() ? wxString() : BytesToText(row[0].data(), row[0].size()));
+    unit.FromRow(row, columns, columnMap);
 }
 
 wxString FactionUnitList::ExportText() const

@@ -97,6 +97,9 @@ public:
     // per row (every row holds `columns` cells), appended.
     static std::vector<int> MapColumns(const StringTable& described, const ProvinceList& provinces);
     void AppendRows(const StringTable& rows, unsigned columns, const std::vector<int>& columnMap);
+    // The record of one row, appended (LoadFromDatabase builds each one so
+    // while the rows are read in place).
+    void AppendRow(const CellRow& row, unsigned columns, const std::vector<int>& columnMap);
 
     // "table TAB export line LF" for each modified record.
     wxString ExportText() const;

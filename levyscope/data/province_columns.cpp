@@ -16,11 +16,10 @@ std::vector<int> MapProvinceColumns(const StringTable& described, const Province
         const std::string& name = described[column][0];
         if (std::find(rules.otherNames.begin(), rules.otherNames.end(), name) != rules.otherNames.end())
             continue;
-        const wxString text = BytesToText(name);
-        const int province = provinces.IndexOf(text);
+        const int province = provinces.IndexOfBytes(name);
         if (province < 0) {
-            CurrentUi().ShowMessage(wxS("ERROR: Cant Match Province:") + text, wxS("Data ERROR!"),
-                                    MessageKind::Error);
+            CurrentUi().ShowMessage(wxS("ERROR: Cant Match Province:") + BytesToText(name),
+                                    wxS("Data ERROR!"), MessageKind::Error);
             continue;
         }
         if (column >= rules.firstMapped)

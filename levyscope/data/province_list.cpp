@@ -1,5 +1,7 @@
 #include "levyscope/data/province_list.h"
 
+#include <algorithm>
+
 #include "levyscope/data/binary_file.h"
 #include "levyscope/db/cell.h"
 #include "levyscope/db/database.h"
@@ -12,6 +14,12 @@ int ProvinceList::IndexOf(const wxString& name) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+int ProvinceList::IndexOfBytes(std::string_view name) const
+{
+    const auto it = firstByBytes_.find(std::string(name));
+    return it == firstByBytes_.end() ? -1 : it->second;
 }
 
 wxString ProvinceList::NameAt(unsigned index) const
@@ -41,6 +49,11 @@ wxString ProvinceList::NameOfColour(const Colour& colour) const
 
 void ProvinceList::Add(const wxString& name, const Colour& colour)
 {
+    // A name with a character beyond U+00FF is the text of no bytes.
+    const bool hasBytes = std::all_of(name.begin(), name.end(),
+                                      [](const wxUniChar& c) { return c.GetValue() <= 0xFF; });
+    if (hasBytes)
+        firstByBytes_.emplace(TextToBytes(name), static_cast<int>(names_.size()));
     names_.push_back(name);
     colours_.push_back(Colour(colour.red, colour.green, colour.blue));
 }

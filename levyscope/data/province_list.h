@@ -4,6 +4,9 @@
 // every per-province array, pool region and highlight refers to it. Filled
 // once at start-up from "Data/province.pd" or table `province`.
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 #include <wx/string.h>
 
@@ -14,6 +17,10 @@ public:
     ProvinceList() = default;
 
     int IndexOf(const wxString& name) const;
+    // The same as IndexOf(BytesToText(name)) (see text.h), by a lookup rather
+    // than a walk through every name: for names read from tables, such as
+    // the province columns of a unit table.
+    int IndexOfBytes(std::string_view name) const;
     wxString NameAt(unsigned index) const;
     Colour ColourAt(unsigned index) const;
     int IndexOfColour(const Colour& colour) const;
@@ -34,4 +41,7 @@ public:
 private:
     std::vector<wxString> names_;
     std::vector<Colour> colours_;
+    // Every name that has bytes (no character beyond U+00FF), as those
+    // bytes, with the index of its first occurrence.
+    std::unordered_map<std::string, int> firstByBytes_;
 };

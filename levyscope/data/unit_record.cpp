@@ -19,6 +19,11 @@ std::shared_ptr<uint8_t> NewFlags(size_t count)
 
 UnitRecord::UnitRecord(const wxString& name) : name_(name) {}
 
+UnitRecord::UnitRecord(wxString&& name)
+{
+    name_.swap(name);
+}
+
 UnitRecord::UnitRecord(const wxString& name, unsigned flagCount)
     : name_(name), flags_(NewFlags(flagCount)), flagCount_(flagCount), modified_(true)
 {
@@ -76,8 +81,7 @@ wxString UnitRecord::MicComplexText() const
     return wxString::Format(wxS("%u"), static_cast<unsigned>(micComplex_));
 }
 
-bool UnitRecord::FromRow(const std::vector<std::string>& row, unsigned columnCount,
-                         const std::vector<int>& columnMap)
+bool UnitRecord::FromRow(const CellRow& row, unsigned columnCount, const std::vector<int>& columnMap)
 {
     const size_t cells = std::min<size_t>(columnCount, row.size());
     edu_ = cells > 1 ? CellToInt(row[1]) : 0;
@@ -87,20 +91,21 @@ bool UnitRecord::FromRow(const std::vector<std::string>& row, unsigned columnCou
     // One flag per province column; when a province's column is missing or
     // an extra column matches nothing, the provinces after it sit at indices
     // beyond that count, so the array grows to cover every matched province.
-    size_t count = columnCount > 4 ? columnCount - 4 : 0;
     const size_t mapped = std::min(cells, columnMap.size());
-    for (size_t j = 4; j < mapped; ++j) {
-        if (columnMap[j] >= 0)
-            count = std::max(count, static_cast<size_t>(columnMap[j]) + 1);
-    }
+    const int* map = columnMap.data();
+    int highest = -1;
+    for (size_t j = 4; j < mapped; ++j)
+        highest = std::max(highest, map[j]);
+    const size_t count = std::max<size_t>(columnCount > 4 ? columnCount - 4 : 0,
+                                          highest >= 0 ? static_cast<size_t>(highest) + 1 : 0);
     Name();  // its bytes go with the old flags
     std::shared_ptr<uint8_t> flags = NewFlags(count);
+    uint8_t* out = flags.get();
+    const std::string_view* cell = row.data();
     for (size_t j = 4; j < mapped; ++j) {
-        const int province = columnMap[j];
-        if (province < 0)
-            continue;
-        const std::string& cell = row[j];
-        flags.get()[province] = cell.size() == 1 && cell[0] == '1' ? 1 : 0;
+        const int province = map[j];
+        if (province >= 0)
+            out[province] = cell[j].size() == 1 && cell[j][0] == '1' ? 1 : 0;
     }
     flags_ = std::move(flags);
     flagCount_ = static_cast<unsigned>(count);

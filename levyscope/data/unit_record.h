@@ -14,6 +14,8 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "levyscope/db/database.h"
+
 class AtomicFileWriter;
 class BinaryReader;
 
@@ -23,6 +25,8 @@ public:
 
     // A record with only a name: no flags, not modified.
     explicit UnitRecord(const wxString& name = wxString());
+    // The same, taking over the name's storage.
+    explicit UnitRecord(wxString&& name);
     // A unit made by editing: flagCount flags, all 0, modified.
     UnitRecord(const wxString& name, unsigned flagCount);
 
@@ -76,8 +80,7 @@ public:
     // exactly "1". The name and the modified mark are left alone. A row is
     // never read beyond its own cells or the column count, and cells beyond
     // the map are unmapped. Always answers true.
-    bool FromRow(const std::vector<std::string>& row, unsigned columnCount,
-                 const std::vector<int>& columnMap);
+    bool FromRow(const CellRow& row, unsigned columnCount, const std::vector<int>& columnMap);
 
     // "name TAB" and "Yes TAB" / "No TAB" per flag; empty when not modified.
     wxString ExportLine() const;

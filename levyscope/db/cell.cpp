@@ -2,7 +2,7 @@
 
 #include <limits>
 
-int32_t CellToInt(const std::string& cell)
+int32_t CellToInt(std::string_view cell)
 {
     size_t i = 0;
     while (i < cell.size() && (cell[i] == ' ' || (cell[i] >= '\t' && cell[i] <= '\r')))
@@ -28,7 +28,7 @@ int32_t CellToInt(const std::string& cell)
     return static_cast<int32_t>(value);
 }
 
-uint8_t CellToByte(const std::string& cell)
+uint8_t CellToByte(std::string_view cell)
 {
     return static_cast<uint8_t>(static_cast<uint32_t>(CellToInt(cell)) & 0xFFu);
 }

@@ -5,10 +5,10 @@
 // clamped to the 32-bit range.
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
-int32_t CellToInt(const std::string& cell);
+int32_t CellToInt(std::string_view cell);
 
 // A colour channel stored as a number: the low eight bits of CellToInt
 // (300 gives 44).
-uint8_t CellToByte(const std::string& cell);
+uint8_t CellToByte(std::string_view cell);

@@ -1,5 +1,6 @@
 #include "levyscope/db/database.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mysql.h>
 
@@ -115,31 +116,42 @@ bool Database::Query(const std::string& statement)
 
 std::optional<StringTable> Database::FetchStrings(int slot, unsigned& rows, unsigned& columns)
 {
-    if (slot != 0)
+    StringTable table;
+    const bool fetched = VisitRows(slot, rows, columns, [&](const CellRow& row) {
+        if (table.empty())
+            table.reserve(rows);
+        table.emplace_back(row.begin(), row.end());
+    });
+    if (!fetched)
         return std::nullopt;
+    return table;
+}
+
+bool Database::VisitRows(int slot, unsigned& rows, unsigned& columns, const RowVisitor& visit)
+{
+    if (slot != 0)
+        return false;
     if (!result_) {
         rows = 0;
         columns = 0;
-        return std::nullopt;
+        return false;
     }
     rows = static_cast<unsigned>(mysql_num_rows(result_));
     columns = mysql_num_fields(result_);
-    // Unit tables bring hundreds of thousands of tiny cells: each row is
-    // built once, cell by cell, from the lengths the client already knows.
-    StringTable table;
-    table.reserve(rows);
+    // Unit tables bring hundreds of thousands of tiny cells: each is read
+    // where the client library holds it, with the length it already knows.
+    CellRow cells(columns);
+    unsigned visited = 0;
     if (!resultFetched_) {
-        for (unsigned r = 0; r < rows; ++r) {
+        for (; visited < rows; ++visited) {
             MYSQL_ROW row = mysql_fetch_row(result_);
             const unsigned long* lengths = row ? mysql_fetch_lengths(result_) : nullptr;
             if (!row || !lengths)
                 break;
-            std::vector<std::string>& cells = table.emplace_back();
-            cells.reserve(columns);
             for (unsigned c = 0; c < columns; ++c) {
                 const char* cell = row[c];
                 if (!cell) {
-                    cells.emplace_back();
+                    cells[c] = std::string_view();
                     continue;
                 }
                 // Up to the first zero byte; most cells are a byte or two.
@@ -152,13 +164,19 @@ std::optional<StringTable> Database::FetchStrings(int slot, unsigned& rows, unsi
                 } else if (const void* zero = std::memchr(cell, 0, length)) {
                     length = static_cast<size_t>(static_cast<const char*>(zero) - cell);
                 }
-                cells.emplace_back(cell, length);
+                cells[c] = std::string_view(cell, length);
             }
+            visit(cells);
         }
         resultFetched_ = true;
     }
-    table.resize(rows, std::vector<std::string>(columns));
-    return table;
+    // Rows that can no longer be read (a second visit) have empty cells.
+    if (visited < rows) {
+        std::fill(cells.begin(), cells.end(), std::string_view());
+        for (; visited < rows; ++visited)
+            visit(cells);
+    }
+    return true;
 }
 
 void Database::FreeResults()

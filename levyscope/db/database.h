@@ -2,11 +2,14 @@
 // The program's one access object to its MySQL/MariaDB server: connection
 // parameters, one open connection that every statement pings (and reconnects
 // once when it has gone), and the stored result of the last statement,
-// fetched as rows of byte strings. Every operation answers with a success
-// flag; the reason for a failure is not passed on, callers decide what to show.
+// fetched as rows of byte strings (copied, or read in place by a visitor).
+// Every operation answers with a success flag; the reason for a failure is
+// not passed on, callers decide what to show.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct st_mysql;
@@ -15,6 +18,10 @@ struct st_mysql_res;
 // One fetched result: every row holds exactly as many cells as the result has
 // columns; NULL reads as an empty string, a cell is cut at its first zero byte.
 using StringTable = std::vector<std::vector<std::string>>;
+
+// One row of a result read in place: the same cells a StringTable row holds,
+// as views of bytes that stay valid only while the row is being visited.
+using CellRow = std::vector<std::string_view>;
 
 class Database {
 public:
@@ -34,6 +41,14 @@ public:
     // table. The rows of a result are read once: a second fetch of the same
     // result gives the same counts with every cell empty.
     std::optional<StringTable> FetchStrings(int slot, unsigned& rows, unsigned& columns);
+
+    // The rows FetchStrings would copy, handed one by one, in order, to
+    // `visit` without copying a cell: the counts are set before the first
+    // row, and false (nothing visited) answers where FetchStrings answers
+    // none. For large results that are turned into something else at once;
+    // `visit` must run no statement, which would free the rows it reads.
+    using RowVisitor = std::function<void(const CellRow& row)>;
+    bool VisitRows(int slot, unsigned& rows, unsigned& columns, const RowVisitor& visit);
 
     void FreeResults();
 

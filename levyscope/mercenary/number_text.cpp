@@ -174,7 +174,7 @@ std::string FormatFloat(float value)
 
 int32_t ReadLeadingInt(std::string_view cell)
 {
-    return CellToInt(std::string(cell));
+    return CellToInt(cell);
 }
 
 std::optional<int32_t> ReadWholeInt(std::string_view cell)

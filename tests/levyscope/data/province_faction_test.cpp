@@ -105,6 +105,37 @@ TEST(ProvinceLookups, ExactFirstMatchAndOutOfRange)
     }
 }
 
+// Column names of tables are looked up by their bytes: the answer must be
+// IndexOf's for the text of those bytes, first match included.
+TEST(ProvinceLookups, ByBytesAnswersAsByTheTextOfTheBytes)
+{
+    ProvinceList list;
+    list.Add("Rome", Colour(1, 2, 3));
+    list.Add("rome", Colour(4, 5, 6));
+    list.Add("Rome", Colour(7, 8, 9));
+    list.Add(BytesToText("Caf\xE9"), Colour(1, 1, 1));
+    list.Add(wxString(L"Caf\x0100"), Colour(2, 2, 2));  // no bytes can name it
+    list.Add("", Colour(3, 3, 3));
+    list.Add(BytesToText(std::string("a\0b", 3)), Colour(4, 4, 4));
+    list.Add(BytesToText("Caf\xE9"), Colour(5, 5, 5));
+
+    const std::string names[] = {"Rome", "rome", "ROME", "Rome ", "Caf\xE9", "Caf\xC4\x80",
+                                 "Caf", "", std::string("a\0b", 3), "a"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(list.IndexOf(BytesToText(name)), list.IndexOfBytes(name));
+    }
+    EXPECT_EQ(0, list.IndexOfBytes("Rome"));
+    EXPECT_EQ(3, list.IndexOfBytes("Caf\xE9"));
+    EXPECT_EQ(5, list.IndexOfBytes(""));
+    EXPECT_EQ(6, list.IndexOfBytes(std::string("a\0b", 3)));
+    EXPECT_EQ(-1, list.IndexOfBytes("a"));
+
+    // A copy looks up the same.
+    const ProvinceList copy = list;
+    EXPECT_EQ(1, copy.IndexOfBytes("rome"));
+}
+
 TEST(LocalFiles, MoreEntriesThanTheCountByteCanSayAreRefusedAndTheOldFileStays)
 {
     TempDir dir;

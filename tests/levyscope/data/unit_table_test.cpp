@@ -80,6 +80,8 @@ TEST_F(UnitTableTest, OnlyTheTextOneIsRecruitable)
     const std::vector<std::pair<std::string, uint8_t>> cells = {
         {"'1'", 1}, {"'1 '", 0}, {"' 1'", 0}, {"'true'", 0}, {"'01'", 0},
         {"'0'", 0}, {"''", 0},   {"NULL", 0}, {"'Yes'", 0},  {"'2'", 0},
+        // A cell is read up to its first zero byte.
+        {"CONCAT('1', CHAR(0), 'x')", 1}, {"CONCAT('0', CHAR(0), '1')", 0}, {"CONCAT(CHAR(0), '1')", 0},
     };
     std::string sql = "INSERT INTO rome VALUES ";
     for (size_t i = 0; i < cells.size(); ++i)
@@ -116,6 +118,79 @@ TEST_F(UnitTableTest, NumbersAreLeadingDecimalsClampedTo32Bits)
         EXPECT_EQ(cells[i].second, list.At(i).MicComplex());
         EXPECT_EQ(cells[i].second, list.At(i).MicLevel());
     }
+}
+
+// Records are built from the rows where the client library holds them: a
+// NULL or cut name, and a table without rows.
+TEST_F(UnitTableTest, NullAndZeroByteNamesAndEmptyTables)
+{
+    CreateTable("rome", {"Alba", "Britannia"});
+    Exec("INSERT INTO rome VALUES (NULL, NULL, NULL, NULL, NULL, NULL),"
+         "(CONCAT('Ha', CHAR(0), 'stati'), '4', '5', '6', '1', '1'),"
+         "('', '', '', '', '', '1')");
+    FactionUnitList list(wxS("Rome"), "rome");
+    ASSERT_TRUE(list.LoadFromDatabase(provinces_));
+    ASSERT_EQ(3u, list.Count());
+    EXPECT_EQ(wxString(), list.At(0).Name());
+    EXPECT_EQ(0, list.At(0).Edu());
+    EXPECT_EQ(std::vector<uint8_t>({0, 0}), FlagsOf(list.At(0)));
+    EXPECT_EQ(wxS("Ha"), list.At(1).Name());
+    EXPECT_EQ(4, list.At(1).Edu());
+    EXPECT_EQ(std::vector<uint8_t>({1, 1}), FlagsOf(list.At(1)));
+    EXPECT_EQ(wxString(), list.At(2).Name());
+    EXPECT_EQ(std::vector<uint8_t>({0, 1}), FlagsOf(list.At(2)));
+
+    CreateTable("empty", {"Alba"});
+    FactionUnitList empty(wxS("Empty"), "empty");
+    EXPECT_TRUE(empty.LoadFromDatabase(provinces_));
+    EXPECT_TRUE(empty.IsLoaded());
+    EXPECT_EQ(0u, empty.Count());
+    EXPECT_TRUE(ui_.messages.empty());
+    ASSERT_EQ(2u, ui_.progress.size());
+    EXPECT_EQ(std::vector<int>({40, 90}), ui_.progress[1].updates);
+}
+
+// The records match what the copied rows give (AppendRows, as the fuzzer
+// feeds them) for the same table.
+TEST_F(UnitTableTest, RowsReadInPlaceGiveTheRecordsOfCopiedRows)
+{
+    // Cells longer than 16 bytes too, with and without a zero byte.
+    Exec("CREATE TABLE rome (UNIT_NAME VARCHAR(64), EDU VARCHAR(32), MIC_C VARCHAR(32), "
+         "MIC VARCHAR(32), Dacia VARCHAR(40), Nowhere VARCHAR(40), Alba VARCHAR(40), "
+         "Corsica VARCHAR(40))");
+    Exec("INSERT INTO rome VALUES (REPEAT('Hastati', 5), '300', '5', '13', '1', '1', '0', '1'),"
+         "(NULL, 'x', '22', NULL, NULL, '1', '1', CONCAT('1', CHAR(0), REPEAT('z', 20))),"
+         "('Velites', CONCAT('7', CHAR(0), '9'), '31', '0', '0', '0', REPEAT('1', 20), '')");
+    FactionUnitList read(wxS("Rome"), "rome");
+    ASSERT_TRUE(read.LoadFromDatabase(provinces_));
+
+    Database& db = Database::Instance();
+    unsigned rows = 0, columns = 0;
+    ASSERT_TRUE(db.Query("DESCRIBE rome"));
+    const auto described = db.FetchStrings(0, rows, columns);
+    ASSERT_TRUE(described);
+    ASSERT_TRUE(db.Query("SELECT * FROM rome"));
+    const auto data = db.FetchStrings(0, rows, columns);
+    ASSERT_TRUE(data);
+    FactionUnitList copied(wxS("Rome"), "rome");
+    copied.AppendRows(*data, columns, FactionUnitList::MapColumns(*described, provinces_));
+
+    ASSERT_EQ(3u, read.Count());
+    ASSERT_EQ(copied.Count(), read.Count());
+    for (size_t i = 0; i < read.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(copied.At(i).Name(), read.At(i).Name());
+        EXPECT_EQ(copied.At(i).Edu(), read.At(i).Edu());
+        EXPECT_EQ(copied.At(i).MicComplex(), read.At(i).MicComplex());
+        EXPECT_EQ(copied.At(i).MicLevel(), read.At(i).MicLevel());
+        EXPECT_EQ(FlagsOf(copied.At(i)), FlagsOf(read.At(i)));
+        EXPECT_FALSE(read.At(i).IsModified());
+    }
+    EXPECT_EQ(wxS("HastatiHastatiHastatiHastatiHastati"), read.At(0).Name());
+    EXPECT_EQ(std::vector<uint8_t>({0, 0, 1, 1}), FlagsOf(read.At(0)));
+    EXPECT_EQ(std::vector<uint8_t>({1, 0, 1, 0}), FlagsOf(read.At(1)));
+    EXPECT_EQ(7, read.At(2).Edu());
+    EXPECT_EQ(std::vector<uint8_t>({0, 0, 0, 0}), FlagsOf(read.At(2)));
 }
 
 TEST_F(UnitTableTest, UnmatchedColumnIsReportedOnceAndSetsNothing)
@@ -269,7 +344,7 @@ TEST_F(UnitTableTest, TablesWithoutTheUnitColumnsStayInsideTheirRows)
 
 TEST(UnitRecordFromRow, ReadsNoCellBeyondTheRowOrTheMap)
 {
-    const std::vector<std::string> row = {"u", "3", "4", "5", "1", "1"};
+    const CellRow row = {"u", "3", "4", "5", "1", "1"};
     const struct {
         const char* what;
         unsigned columns;

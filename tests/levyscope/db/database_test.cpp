@@ -87,6 +87,81 @@ TEST_F(DatabaseLayerTest, SecondFetchOfOneResultGivesEmptyCells)
         EXPECT_EQ((std::vector<std::string>{"", ""}), row);
 }
 
+// The rows a visitor sees, copied while it sees them.
+struct VisitedRows {
+    bool answered = false;
+    unsigned rows = 7;
+    unsigned columns = 7;
+    StringTable table;
+
+    explicit VisitedRows(Database& db, int slot = 0)
+    {
+        answered = db.VisitRows(slot, rows, columns, [this](const CellRow& row) {
+            EXPECT_EQ(columns, row.size());
+            table.emplace_back(row.begin(), row.end());
+        });
+    }
+};
+
+TEST_F(DatabaseLayerTest, VisitorSeesTheCellsFetchWouldCopy)
+{
+    // NULL, a zero byte in a short and in a long cell, a long cell without one.
+    Exec("CREATE TABLE t (id INT, v VARBINARY(40))");
+    Exec("INSERT INTO t VALUES (1, 'one'), (2, NULL), (3, CONCAT('ab', CHAR(0), 'cd')),"
+         "(4, CONCAT(REPEAT('x', 20), CHAR(0), 'tail')), (5, REPEAT('y', 30)), (6, '')");
+    const std::string select = "SELECT id, v FROM t ORDER BY id";
+    ASSERT_TRUE(db().Query(select));
+    unsigned rows, columns;
+    const StringTable fetched = Fetch(rows, columns);
+
+    ASSERT_TRUE(db().Query(select));
+    const VisitedRows visited(db());
+    EXPECT_TRUE(visited.answered);
+    EXPECT_EQ(6u, visited.rows);
+    EXPECT_EQ(2u, visited.columns);
+    EXPECT_EQ(fetched, visited.table);
+    ASSERT_EQ(6u, visited.table.size());
+    EXPECT_EQ("", visited.table[1][1]);
+    EXPECT_EQ("ab", visited.table[2][1]);
+    EXPECT_EQ(std::string(20, 'x'), visited.table[3][1]);
+    EXPECT_EQ(std::string(30, 'y'), visited.table[4][1]);
+
+    // A second visit of the same result: the same counts, every cell empty.
+    const VisitedRows again(db());
+    EXPECT_TRUE(again.answered);
+    EXPECT_EQ(6u, again.rows);
+    EXPECT_EQ(StringTable(6, std::vector<std::string>(2)), again.table);
+}
+
+TEST_F(DatabaseLayerTest, VisitorWithoutResultOrRowsVisitsNothing)
+{
+    db().FreeResults();
+    const VisitedRows none(db());
+    EXPECT_FALSE(none.answered);
+    EXPECT_EQ(0u, none.rows);
+    EXPECT_EQ(0u, none.columns);
+    EXPECT_TRUE(none.table.empty());
+
+    Exec("CREATE TABLE t (a INT, b TEXT)");
+    ASSERT_TRUE(db().Query("SELECT * FROM t"));
+    const VisitedRows empty(db());
+    EXPECT_TRUE(empty.answered);
+    EXPECT_EQ(0u, empty.rows);
+    EXPECT_EQ(2u, empty.columns);
+    EXPECT_TRUE(empty.table.empty());
+
+    const VisitedRows otherSlot(db(), 1);
+    EXPECT_FALSE(otherSlot.answered);
+    EXPECT_EQ(7u, otherSlot.rows);
+    EXPECT_EQ(7u, otherSlot.columns);
+
+    EXPECT_FALSE(db().Query("SELECT * FROM no_such_table"));
+    const VisitedRows failed(db());
+    EXPECT_FALSE(failed.answered);
+    EXPECT_EQ(0u, failed.rows);
+    EXPECT_TRUE(failed.table.empty());
+}
+
 TEST_F(DatabaseLayerTest, FailedStatementLeavesNoResult)
 {
     ASSERT_TRUE(db().Query("SELECT 1"));
