@@ -21,6 +21,6 @@ void PumpBenchEvents();
 // Empty text when it did, else why not.
 std::string EnterBenchDataFolder();
 
-// One copy of the picture's bytes (three a pixel), made past the caches on
-// every call: the baseline of the goals on the map's picture (byte_copy.h).
+// One plain copy of the picture's bytes (three a pixel) on every call: the
+// baseline of the goals on the map's picture.
 RatioWork CopyPictureBaseline(const wxImage& picture);

@@ -9,6 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,10 +46,29 @@ public:
     }
 };
 
+// The C library's allocator moves two of its thresholds while the program
+// runs: the size from which a block gets memory of its own from the system,
+// and how much free memory at the heap's end it gives back. Each rises after
+// the largest block freed so far. Whether the memory a side of a goal uses
+// comes fresh from the system, page faults and all, then depends on what ran
+// before it in the process, the other side among it: the bare fetch of the
+// unit tables took 140 ms in one run and 270 ms in the next, spending the
+// difference in page faults. Both are fixed here, from the start, at the
+// highest values the allocator's own adjustment reaches, as in a program
+// that has run for a while.
+void FixAllocatorThresholds()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    FixAllocatorThresholds();
     std::vector<char*> args;
     const std::string roundsSwitch = "--ratio_rounds=";
     for (int i = 0; i < argc; ++i) {
