@@ -14,7 +14,7 @@
 #include <vector>
 #include <wx/string.h>
 
-#include "levyscope/db/database.h"
+#include "levyscope/db/cell.h"
 
 class AtomicFileWriter;
 class BinaryReader;

@@ -6,6 +6,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+// One row of a result read in place: the same cells a StringTable row holds
+// (database.h), as views of bytes that stay valid only while the row is
+// being visited.
+using CellRow = std::vector<std::string_view>;
 
 int32_t CellToInt(std::string_view cell);
 

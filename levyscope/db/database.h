@@ -12,16 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "levyscope/db/cell.h"
+
 struct st_mysql;
 struct st_mysql_res;
 
 // One fetched result: every row holds exactly as many cells as the result has
 // columns; NULL reads as an empty string, a cell is cut at its first zero byte.
 using StringTable = std::vector<std::vector<std::string>>;
-
-// One row of a result read in place: the same cells a StringTable row holds,
-// as views of bytes that stay valid only while the row is being visited.
-using CellRow = std::vector<std::string_view>;
 
 class Database {
 public:
