@@ -2,12 +2,14 @@
 // order, the one walk, command-line values, and entries that leave with
 // their elements. Also the window-less string element.
 #include "runcard/elements/data_handler.h"
+#include "runcard/elements/element_index.h"
 #include "runcard/elements/graphic_element_handler.h"
 #include "runcard/elements/simple_string.h"
 #include "runcard_test_support.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -133,6 +135,49 @@ TEST(GraphicElementHandler, FindsFirstMatchAndForgetsDestroyedElements)
 
     first.reset();
     EXPECT_EQ(&second, handler.FindByID(wxS("Panel")));
+}
+
+// The index against the walk it stands for, through random registrations and
+// removals: few IDs (long chains of twins), then many (the table grows, and
+// removals close gaps in runs of colliding slots).
+TEST(ElementIndex, AnswersWhatAWalkOfTheLiveEntriesWould)
+{
+    for (const int idCount : {3, 40, 5000}) {
+        SCOPED_TRACE(idCount);
+        std::mt19937 random(idCount);
+        std::vector<int> elements(20000);
+        std::vector<wxString> ids;
+        std::vector<bool> live;
+        runcard::ElementIndex<int> index;
+        auto walk = [&](const wxString& id) -> int* {
+            for (size_t entry = 0; entry < ids.size(); ++entry)
+                if (live[entry] && ids[entry] == id)
+                    return &elements[entry];
+            return nullptr;
+        };
+        const size_t steps = idCount < 50 ? 3000 : elements.size();
+        for (size_t step = 0; step < steps; ++step) {
+            const wxString id = wxString::Format(wxS("id%d"), static_cast<int>(random() % idCount));
+            if (random() % 3 == 0 && !ids.empty()) {
+                const size_t entry = random() % ids.size();
+                index.Clear(entry);
+                live[entry] = false;
+            } else {
+                ASSERT_EQ(ids.size(), index.Append(&elements[ids.size()], id));
+                ids.push_back(id);
+                live.push_back(true);
+            }
+            if (step % (idCount < 50 ? 5 : 97) == 0) {
+                for (int k = 0; k < std::min(idCount, 60); ++k) {
+                    const wxString probe = wxString::Format(wxS("id%d"), static_cast<int>(random() % idCount));
+                    ASSERT_EQ(walk(probe), index.Find(probe)) << "step " << step << " " << probe;
+                }
+            }
+        }
+        for (size_t entry = 0; entry < ids.size(); ++entry)
+            ASSERT_EQ(live[entry] ? &elements[entry] : nullptr, index.At(entry));
+        EXPECT_EQ(nullptr, index.Find(wxS("id")));
+    }
 }
 
 TEST(SimpleString, KeepsOneValue)
