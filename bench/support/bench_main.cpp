@@ -5,7 +5,10 @@
 //
 // Besides Google Benchmark's switches: --ratio_rounds=N sets the number of
 // rounds of every goal (for a quick look; the goals are set for the
-// default).
+// default), and --ratio_share=K/N measures only the K-th of N shares of
+// every goal's rounds and prints each of them (ratio_goals.h), for a script
+// that runs the N shares in processes of their own and takes the median
+// over all.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +74,7 @@ int main(int argc, char** argv)
     FixAllocatorThresholds();
     std::vector<char*> args;
     const std::string roundsSwitch = "--ratio_rounds=";
+    const std::string shareSwitch = "--ratio_share=";
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i > 0 && arg.rfind(roundsSwitch, 0) == 0) {
@@ -80,6 +84,17 @@ int main(int argc, char** argv)
                 return 1;
             }
             SetInterleavedRounds(rounds);
+            continue;
+        }
+        if (i > 0 && arg.rfind(shareSwitch, 0) == 0) {
+            int share = 0, shares = 0;
+            char end = 0;
+            if (std::sscanf(arg.c_str() + shareSwitch.size(), "%d/%d%c", &share, &shares, &end) != 2 ||
+                shares < 1 || share < 1 || share > shares) {
+                std::fprintf(stderr, "%s needs K/N with 1 <= K <= N.\n", shareSwitch.c_str());
+                return 1;
+            }
+            SetRoundShare(share, shares);
             continue;
         }
         args.push_back(argv[i]);

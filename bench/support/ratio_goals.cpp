@@ -98,6 +98,17 @@ int& RoundsOverride()
     return rounds;
 }
 
+struct Share {
+    int share = 1;
+    int shares = 1;
+};
+
+Share& RoundShare()
+{
+    static Share share;
+    return share;
+}
+
 void RunGoal(benchmark::State& state, InterleavedGoal* goal)
 {
     for (auto _ : state) {
@@ -109,7 +120,7 @@ void RunGoal(benchmark::State& state, InterleavedGoal* goal)
         if (RoundsOverride() > 0)
             options.rounds = RoundsOverride();
         if (why.empty())
-            why = MeasureInterleaved(sides, options, goal->result);
+            why = MeasureInterleaved(sides, options, goal->result, RoundShare().share, RoundShare().shares);
         if (!why.empty()) {
             state.SkipWithError(why.c_str());
             break;
@@ -142,7 +153,8 @@ std::string Duration(double seconds)
 
 } // namespace
 
-std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& options, RatioResult& result)
+std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& options, RatioResult& result,
+                               int share, int shares)
 {
     result = RatioResult{};
     RoundClock clock;
@@ -162,9 +174,16 @@ std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& 
     // Whole turns only.
     const long subjectCalls = (CallsPerRound(subjectCall, options.minRoundSeconds) + cycle - 1) / cycle * cycle;
 
-    const int rounds = std::max(1, options.rounds);
+    const int allRounds = std::max(1, options.rounds);
+    shares = std::max(1, shares);
+    share = std::clamp(share, 1, shares);
+    std::vector<int> mine;
+    for (int round = share - 1; round < allRounds; round += shares)
+        mine.push_back(round);
+    if (mine.empty())
+        mine.push_back(share - 1);
     std::vector<double> ratios, subjectTimes, baselineTimes;
-    for (int round = 0; round < rounds; ++round) {
+    for (const int round : mine) {
         double subject = 0, baseline = 0;
         if (round % 2 == 0) {
             baseline = TimeCalls(sides.baseline, baselineCalls, clock);
@@ -182,13 +201,14 @@ std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& 
         ratios.push_back(subject / baseline);
         subjectTimes.push_back(subject);
         baselineTimes.push_back(baseline);
+        result.each.push_back({subject / baseline, subject, baseline});
     }
     result.median = Median(ratios);
     result.smallest = *std::min_element(ratios.begin(), ratios.end());
     result.largest = *std::max_element(ratios.begin(), ratios.end());
     result.subjectSeconds = Median(subjectTimes);
     result.baselineSeconds = Median(baselineTimes);
-    result.rounds = rounds;
+    result.rounds = static_cast<int>(mine.size());
     result.subjectCalls = subjectCalls;
     result.baselineCalls = baselineCalls;
     return std::string();
@@ -234,6 +254,11 @@ bool PrintInterleavedRatioGoals()
                     goal->name.c_str(), r.median, goal->goal, r.smallest, r.largest, goal->subject.c_str(),
                     Duration(r.subjectSeconds).c_str(), goal->baseline.c_str(), Duration(r.baselineSeconds).c_str(),
                     r.rounds, r.subjectCalls, r.baselineCalls);
+        if (RoundShare().shares > 1) {
+            for (const RatioRound& round : r.each)
+                std::printf("round\t%s\t%.2f\t%.6g\t%.6g\t%.6g\n", goal->name.c_str(), goal->goal, round.ratio,
+                            round.subjectSeconds, round.baselineSeconds);
+        }
     }
     std::fflush(stdout);
     return allFormed;
@@ -242,4 +267,9 @@ bool PrintInterleavedRatioGoals()
 void SetInterleavedRounds(int rounds)
 {
     RoundsOverride() = rounds;
+}
+
+void SetRoundShare(int share, int shares)
+{
+    RoundShare() = {share, shares};
 }

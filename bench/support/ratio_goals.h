@@ -30,10 +30,20 @@
 //   ratio <name>: <median> (goal <= <goal>) rounds <smallest>-<largest>  [...]
 // A missed goal is shown, not an error; a goal that cannot be measured makes
 // the program exit non-zero.
+//
+// Interleaving cancels what changes within seconds, but not what changes
+// over minutes: on a virtual machine the speed of memory against that of
+// the processor drifts by tens of percent over half a minute or so, and a
+// goal whose sides differ in how much memory they move drifts with it. So a
+// goal's rounds can be shared out among several processes run minutes apart
+// (SetRoundShare; scripts/bench does so), each printing its rounds as
+//   round<TAB><name><TAB><goal><TAB><ratio><TAB><subject s><TAB><baseline s>
+// and the median is taken over the rounds of all of them.
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The time of one call of a side's work. The whole call counts, except what
 // lies between Pause and Resume: set-up and clean-up that belong to neither
@@ -87,6 +97,13 @@ struct RatioGoalOptions {
 // so their median needs more, and longer, rounds to hold from run to run.
 inline const RatioGoalOptions kServerBoundRounds{31, 0.1};
 
+// One round: the ratio and each side's time per call.
+struct RatioRound {
+    double ratio = 0;
+    double subjectSeconds = 0;
+    double baselineSeconds = 0;
+};
+
 // What the rounds gave: the median, smallest and largest per-round ratio,
 // and the median per-call time of each side.
 struct RatioResult {
@@ -98,11 +115,14 @@ struct RatioResult {
     int rounds = 0;
     long subjectCalls = 0;   // per round
     long baselineCalls = 0;  // per round
+    std::vector<RatioRound> each;
 };
 
-// Measures the two sides interleaved. Empty answer when it went through;
-// otherwise why not (a side that failed).
-std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& options, RatioResult& result);
+// Measures the two sides interleaved, in the rounds of the given share (1 of
+// 1: all of them). Empty answer when it went through; otherwise why not (a
+// side that failed).
+std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& options, RatioResult& result,
+                               int share = 1, int shares = 1);
 
 // Registers a goal as a benchmark; answers true (for a static initialiser).
 bool AddInterleavedRatioGoal(const std::string& name, double goal, const std::string& subject,
@@ -116,6 +136,13 @@ bool PrintInterleavedRatioGoals();
 // Changes the number of rounds of every goal (a command-line switch of the
 // shared main, for quick looks).
 void SetInterleavedRounds(int rounds);
+
+// This process measures share `share` (from 1) of `shares` of every goal's
+// rounds: the rounds whose number, counted from 0, leaves share - 1 when
+// divided by shares (at least one round). The order of the sides in a round
+// follows the round's number, so the shares together alternate as one run
+// would.
+void SetRoundShare(int share, int shares);
 
 #define RATIO_GOAL_CONCAT2(a, b) a##b
 #define RATIO_GOAL_CONCAT(a, b) RATIO_GOAL_CONCAT2(a, b)
