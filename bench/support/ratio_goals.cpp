@@ -182,7 +182,6 @@ std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& 
         mine.push_back(round);
     if (mine.empty())
         mine.push_back(share - 1);
-    std::vector<double> ratios, subjectTimes, baselineTimes;
     for (const int round : mine) {
         double subject = 0, baseline = 0;
         if (round % 2 == 0) {
@@ -198,16 +197,20 @@ std::string MeasureInterleaved(const RatioSides& sides, const RatioGoalOptions& 
             return clock.Failure();
         if (baseline <= 0)
             return "the baseline took no measurable time";
-        ratios.push_back(subject / baseline);
-        subjectTimes.push_back(subject);
-        baselineTimes.push_back(baseline);
         result.each.push_back({subject / baseline, subject, baseline});
     }
+    auto column = [&result](double RatioRound::*field) {
+        std::vector<double> values;
+        for (const RatioRound& round : result.each)
+            values.push_back(round.*field);
+        return values;
+    };
+    const std::vector<double> ratios = column(&RatioRound::ratio);
     result.median = Median(ratios);
     result.smallest = *std::min_element(ratios.begin(), ratios.end());
     result.largest = *std::max_element(ratios.begin(), ratios.end());
-    result.subjectSeconds = Median(subjectTimes);
-    result.baselineSeconds = Median(baselineTimes);
+    result.subjectSeconds = Median(column(&RatioRound::subjectSeconds));
+    result.baselineSeconds = Median(column(&RatioRound::baselineSeconds));
     result.rounds = static_cast<int>(mine.size());
     result.subjectCalls = subjectCalls;
     result.baselineCalls = baselineCalls;

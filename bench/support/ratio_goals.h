@@ -33,10 +33,11 @@
 //
 // Interleaving cancels what changes within seconds, but not what changes
 // over minutes: on a virtual machine the speed of memory against that of
-// the processor drifts by tens of percent over half a minute or so, and a
-// goal whose sides differ in how much memory they move drifts with it. So a
-// goal's rounds can be shared out among several processes run minutes apart
-// (SetRoundShare; scripts/bench does so), each printing its rounds as
+// the processor drifts by tens of percent over stretches of tens of seconds
+// to minutes, and a goal whose sides differ in how much memory they move
+// drifts with it. So a goal's rounds can be shared out among several
+// processes run minutes apart (SetRoundShare; scripts/bench does so), each
+// printing its rounds as
 //   round<TAB><name><TAB><goal><TAB><ratio><TAB><subject s><TAB><baseline s>
 // and the median is taken over the rounds of all of them.
 

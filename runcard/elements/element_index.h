@@ -76,7 +76,6 @@ public:
             if (entries_[before].nextSame == entry)
                 entries_[before].nextSame = gone.nextSame;
         }
-        gone.nextSame = kNone;
     }
 
     // The first live element registered under the ID, or null.
