@@ -443,6 +443,18 @@ TEST_F(EditModeTest, GenerateMercenaryFileWritesTheModelsFile)
     EXPECT_EQ((std::vector<std::string>{"Couldn't save file."}), shown.texts);
     EXPECT_EQ("Error!", shown.caption);
     EXPECT_TRUE(shown.style & wxICON_ERROR);
+
+    // Linked into the game's data folder: the link stays and the game's copy
+    // is the new one.
+    std::filesystem::remove(folder_ / "descr_mercenaries.txt");
+    std::filesystem::create_directories(folder_ / "game/data");
+    TempDir::WriteFile(folder_ / "game/data/descr_mercenaries.txt", "old file");
+    std::filesystem::create_symlink("game/data/descr_mercenaries.txt", folder_ / "descr_mercenaries.txt");
+    SendMenu(frame, F::ID_GENERATE_MERCENARY_FILE);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "descr_mercenaries.txt"));
+    EXPECT_EQ("game/data/descr_mercenaries.txt", std::filesystem::read_symlink(folder_ / "descr_mercenaries.txt"));
+    EXPECT_EQ(frame->MercenaryModel()->Pools().MercenaryFileBytes(),
+              TempDir::ReadFile(folder_ / "game/data/descr_mercenaries.txt"));
 }
 
 } // namespace
