@@ -82,6 +82,8 @@ EditLock::Answer EditLock::BeforeExport(const wxString& heldVersion) const
 
 EditLock::Answer EditLock::Take() const
 {
+    if (!FitsInBytes(owner_))
+        return {Result::NameNotStorable, wxString(), wxString()};
     // A program that read the lock as free a moment ago may lose it here to
     // another that took it in between: the statement then changes nothing,
     // and the read below shows the winner.
@@ -109,7 +111,7 @@ EditLock::Answer EditLock::Acquire() const
 EditLock::Answer EditLock::Release() const
 {
     const Answer check = Check();
-    if (check.result != Result::Done)
+    if (check.result != Result::Done || !FitsInBytes(owner_))
         return check;
     if (!Database::Instance().Query("UPDATE versionControl SET `user`='' WHERE " + Mine()))
         return {Result::Failed, check.holder, check.version};
@@ -118,6 +120,8 @@ EditLock::Answer EditLock::Release() const
 
 EditLock::Answer EditLock::ReleaseWithVersion(const wxString& version) const
 {
+    if (!FitsInBytes(owner_))
+        return {Result::NameNotStorable, wxString(), wxString()};
     const Answer check = Check();
     if (check.result != Result::Done)
         return check;

@@ -28,12 +28,19 @@ bool AskYesNo(wxWindow* parent, const wxString& text, const wxString& caption, l
     return wxMessageBox(text, caption, wxYES_NO | icon, parent) == wxYES;
 }
 
-// Names the holder when another program holds the lock; whether the lock
+// Names the holder when another program holds the lock, and says so when
+// this program's name cannot be stored in the lock; whether the lock
 // operation went through.
-bool Accepted(wxWindow* parent, const EditLock::Answer& answer)
+bool Accepted(wxWindow* parent, const EditLock::Answer& answer, const wxString& remoteUser)
 {
     if (answer.result == EditLock::Result::HeldByOther)
         wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, parent);
+    if (answer.result == EditLock::Result::NameNotStorable)
+        wxMessageBox(wxS("The setting remoteUser (\"") + remoteUser +
+                         wxS("\") holds characters the database cannot store, so the edit lock cannot be taken "
+                             "under this name. Change remoteUser in settings.cfg to a name without them. The "
+                             "table versionControl was not changed."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, parent);
     return answer.result == EditLock::Result::Done;
 }
 
@@ -41,14 +48,14 @@ bool Accepted(wxWindow* parent, const EditLock::Answer& answer)
 
 bool LevyscopeFrame::CheckLock()
 {
-    return UsesEditLock() && Accepted(this, EditLock(remoteUser_).Check());
+    return UsesEditLock() && Accepted(this, EditLock(remoteUser_).Check(), remoteUser_);
 }
 
 bool LevyscopeFrame::AcquireLock()
 {
     if (!UsesEditLock())
         return false;
-    holdsLock_ = Accepted(this, EditLock(remoteUser_).Acquire());
+    holdsLock_ = Accepted(this, EditLock(remoteUser_).Acquire(), remoteUser_);
     return holdsLock_;
 }
 
@@ -62,7 +69,7 @@ bool LevyscopeFrame::ReleaseLock(bool incrementVersion)
     // Given back, or never this program's: either way it holds it no more.
     if (answer.result != EditLock::Result::Failed)
         holdsLock_ = false;
-    if (!Accepted(this, answer))
+    if (!Accepted(this, answer, remoteUser_))
         return false;
     if (incrementVersion)
         dataVersion_ = next;
@@ -246,7 +253,7 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
                      wxS("Error!"), wxOK | wxICON_ERROR, this);
         return ExportOutcome::Failed;
     }
-    if (!Accepted(this, before))
+    if (!Accepted(this, before, remoteUser_))
         return ExportOutcome::Failed;
 
     wxProgressDialog progress(wxS("Please Wait."), wxS("Exporting To Database..."), 100, nullptr,

@@ -364,6 +364,32 @@ TEST_F(EditModeTest, ClosingWhileHoldingTheLockAsksToExport)
     }
 }
 
+// A remoteUser the table's single-byte text cannot hold would be stored as
+// another name ("?-editor"), which no program could ever free: it is refused
+// before anything is written.
+TEST_F(EditModeTest, ALockNameTheTableCannotStoreIsRefused)
+{
+    LevyscopeFrame* frame = Open(wxString::FromUTF8("\xC5\x81-editor"));
+    ShownMessage shown;
+    wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, true), ExpectMessage(&shown));
+    ASSERT_EQ(1u, shown.texts.size());
+    EXPECT_EQ(0u, shown.texts[0].rfind("The setting remoteUser (\"\xC5\x81-editor\") holds characters the "
+                                       "database cannot store",
+                                       0))
+        << shown.texts[0];
+    EXPECT_EQ("Error!", shown.caption);
+    EXPECT_TRUE(shown.style & wxICON_ERROR);
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    EXPECT_FALSE(frame->Map()->EditMode());
+    EXPECT_FALSE(frame->HoldsLock());
+    EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+
+    // Nothing is held, so closing asks nothing.
+    SendMenu(frame, F::ID_EXIT);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+}
+
 TEST_F(EditModeTest, GenerateMercenaryFileWritesTheModelsFile)
 {
     LevyscopeFrame* frame = Open();

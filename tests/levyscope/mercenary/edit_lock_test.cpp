@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levyscope/db/database.h"
+#include "levyscope/db/text.h"
 #include "levyscope/mercenary/edit_lock.h"
 #include "test_database.h"
 
@@ -197,6 +198,29 @@ TEST_F(EditLockTest, BeforeAnExport)
     }
     Exec("DROP TABLE versionControl");
     EXPECT_EQ(R::Failed, me.BeforeExport(wxS("3")).result);
+}
+
+// A name with characters beyond the table's single bytes would be stored as
+// another name ("?-editor"), which its program could never free: nothing
+// that takes the lock or stores a version writes it. Giving back never
+// touches the lock of the program whose name it would be stored as.
+TEST_F(EditLockTest, NamesTheTableCannotStoreAreNeverWritten)
+{
+    for (const char* name : {"\xC5\x81-editor", "editor\xE2\x82\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"}) {
+        const EditLock lock(wxString::FromUTF8(name));
+        SCOPED_TRACE(TextToBytes(lock.Owner()));
+        SetRow("", "1");
+        EXPECT_EQ(R::Done, lock.Check().result);
+        for (const EditLock::Answer& answer :
+             {lock.Take(), lock.Acquire(), lock.ReleaseWithVersion(wxS("2"))})
+            EXPECT_EQ(R::NameNotStorable, answer.result);
+        EXPECT_EQ(R::Done, lock.Release().result);
+        EXPECT_EQ((Rows{{"", "1"}}), Row());
+
+        SetRow(TextToBytes(lock.Owner()), "1");
+        EXPECT_EQ(R::HeldByOther, lock.Release().result);
+        EXPECT_EQ((Rows{{TextToBytes(lock.Owner()), "1"}}), Row());
+    }
 }
 
 TEST_F(EditLockTest, ANullUserIsAFreeLock)
