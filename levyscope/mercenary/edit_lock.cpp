@@ -80,6 +80,22 @@ EditLock::Answer EditLock::BeforeExport(const wxString& heldVersion) const
     return answer;
 }
 
+EditLock::Answer EditLock::TakeForExport(const wxString& heldVersion) const
+{
+    // The reads first: a refused export writes nothing.
+    const Answer before = BeforeExport(heldVersion);
+    if (before.result != Result::Done || before.holder == owner_)
+        return before;
+    // Free a moment ago: another program may have taken it since (Take
+    // then names it), or even exported and given it back (a newer version).
+    Answer taken = Take();
+    if (taken.result == Result::Done && VersionNumber(taken.version) > VersionNumber(heldVersion)) {
+        Release();
+        taken.result = Result::NewerVersion;
+    }
+    return taken;
+}
+
 EditLock::Answer EditLock::Take() const
 {
     if (!FitsInBytes(owner_))

@@ -77,6 +77,12 @@ public:
     // program loaded. (An export gives the lock back while Edit Mode goes on;
     // another program may then take it, or export, before the next export.)
     Answer BeforeExport(const wxString& heldVersion) const;
+    // BeforeExport, then takes a free lock (Take), so that no other program
+    // can write the tables while the export does; a lock already this
+    // program's is kept. Done: the lock is this program's and the export may
+    // write. A newer version found only once the lock was taken gives that
+    // lock back: the row is then as it was.
+    Answer TakeForExport(const wxString& heldVersion) const;
 
     const wxString& Owner() const { return owner_; }
 

@@ -200,6 +200,37 @@ TEST_F(EditLockTest, BeforeAnExport)
     EXPECT_EQ(R::Failed, me.BeforeExport(wxS("3")).result);
 }
 
+// The lock taken for an export: only after the reads found nothing in the
+// way, so a refused export leaves the row as it was.
+TEST_F(EditLockTest, TakingTheLockForAnExport)
+{
+    struct Case {
+        const char* user;
+        const char* version;
+        R result;
+        const char* userAfter;
+    };
+    const Case cases[] = {
+        {"", "3", R::Done, "me"},
+        {"me", "3", R::Done, "me"},
+        {"", "2", R::Done, "me"},
+        {"", "4", R::NewerVersion, ""},
+        {"me", "10", R::NewerVersion, "me"},
+        {"someone", "3", R::HeldByOther, "someone"},
+    };
+    const EditLock me(wxS("me"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.version);
+        SetRow(c.user, c.version);
+        const EditLock::Answer answer = me.TakeForExport(wxS("3"));
+        EXPECT_EQ(c.result, answer.result);
+        EXPECT_EQ(c.version, answer.version.utf8_string());
+        EXPECT_EQ((Rows{{c.userAfter, c.version}}), Row());
+    }
+    Exec("DROP TABLE versionControl");
+    EXPECT_EQ(R::Failed, me.TakeForExport(wxS("3")).result);
+}
+
 // A name with characters beyond the table's single bytes would be stored as
 // another name ("?-editor"), which its program could never free: nothing
 // that takes the lock or stores a version writes it. Giving back never
@@ -212,7 +243,7 @@ TEST_F(EditLockTest, NamesTheTableCannotStoreAreNeverWritten)
         SetRow("", "1");
         EXPECT_EQ(R::Done, lock.Check().result);
         for (const EditLock::Answer& answer :
-             {lock.Take(), lock.Acquire(), lock.ReleaseWithVersion(wxS("2"))})
+             {lock.Take(), lock.Acquire(), lock.TakeForExport(wxS("1")), lock.ReleaseWithVersion(wxS("2"))})
             EXPECT_EQ(R::NameNotStorable, answer.result);
         EXPECT_EQ(R::Done, lock.Release().result);
         EXPECT_EQ((Rows{{"", "1"}}), Row());
