@@ -1,7 +1,5 @@
 #include "levyscope/data/province_list.h"
 
-#include <algorithm>
-
 #include "levyscope/data/binary_file.h"
 #include "levyscope/db/cell.h"
 #include "levyscope/db/database.h"
@@ -50,9 +48,7 @@ wxString ProvinceList::NameOfColour(const Colour& colour) const
 void ProvinceList::Add(const wxString& name, const Colour& colour)
 {
     // A name with a character beyond U+00FF is the text of no bytes.
-    const bool hasBytes = std::all_of(name.begin(), name.end(),
-                                      [](const wxUniChar& c) { return c.GetValue() <= 0xFF; });
-    if (hasBytes)
+    if (FitsInBytes(name))
         firstByBytes_.emplace(TextToBytes(name), static_cast<int>(names_.size()));
     names_.push_back(name);
     colours_.push_back(Colour(colour.red, colour.green, colour.blue));

@@ -1,5 +1,14 @@
 #include "levyscope/db/text.h"
 
+#include <algorithm>
+
+namespace {
+
+// ISO-8859-1: the characters U+0000 to U+00FF are the bytes 0 to 255.
+constexpr wxUniChar::value_type kLastByte = 0xFF;
+
+} // namespace
+
 wxString BytesToText(const char* bytes, size_t length)
 {
     // Short texts (names, cells) are widened on the stack, so the string
@@ -32,7 +41,12 @@ char* TextToBytes(const wxString& text, char* out)
 {
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         const wxUniChar::value_type code = (*it).GetValue();
-        *out++ = code <= 0xFF ? static_cast<char>(code) : '?';
+        *out++ = code <= kLastByte ? static_cast<char>(code) : '?';
     }
     return out;
+}
+
+bool FitsInBytes(const wxString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](const wxUniChar& c) { return c.GetValue() <= kLastByte; });
 }

@@ -11,6 +11,9 @@
 wxString BytesToText(const std::string& bytes);
 wxString BytesToText(const char* bytes, size_t length);
 std::string TextToBytes(const wxString& text);
+// Whether every character has a byte, so that TextToBytes loses nothing and
+// BytesToText gives the same text back.
+bool FitsInBytes(const wxString& text);
 // The same bytes written at `out`, which has room for text.length() of them;
 // answers their end.
 char* TextToBytes(const wxString& text, char* out);

@@ -80,8 +80,26 @@ EditLock::Answer EditLock::BeforeExport(const wxString& heldVersion) const
     return answer;
 }
 
+EditLock::Answer EditLock::TakeForExport(const wxString& heldVersion) const
+{
+    // The reads first: a refused export writes nothing.
+    const Answer before = BeforeExport(heldVersion);
+    if (before.result != Result::Done || before.holder == owner_)
+        return before;
+    // Free a moment ago: another program may have taken it since (Take
+    // then names it), or even exported and given it back (a newer version).
+    Answer taken = Take();
+    if (taken.result == Result::Done && VersionNumber(taken.version) > VersionNumber(heldVersion)) {
+        Release();
+        taken.result = Result::NewerVersion;
+    }
+    return taken;
+}
+
 EditLock::Answer EditLock::Take() const
 {
+    if (!FitsInBytes(owner_))
+        return {Result::NameNotStorable, wxString(), wxString()};
     // A program that read the lock as free a moment ago may lose it here to
     // another that took it in between: the statement then changes nothing,
     // and the read below shows the winner.
@@ -109,7 +127,7 @@ EditLock::Answer EditLock::Acquire() const
 EditLock::Answer EditLock::Release() const
 {
     const Answer check = Check();
-    if (check.result != Result::Done)
+    if (check.result != Result::Done || !FitsInBytes(owner_))
         return check;
     if (!Database::Instance().Query("UPDATE versionControl SET `user`='' WHERE " + Mine()))
         return {Result::Failed, check.holder, check.version};
@@ -118,6 +136,8 @@ EditLock::Answer EditLock::Release() const
 
 EditLock::Answer EditLock::ReleaseWithVersion(const wxString& version) const
 {
+    if (!FitsInBytes(owner_))
+        return {Result::NameNotStorable, wxString(), wxString()};
     const Answer check = Check();
     if (check.result != Result::Done)
         return check;

@@ -42,6 +42,10 @@ public:
         HeldByOther,  // another program holds it: Answer::holder names it
         NewerVersion, // another program exported since (BeforeExport): Answer::version
         Failed,       // the table could not be read or written, or has another shape
+        // This program's name holds characters that the table's single-byte
+        // text cannot store: nothing was written. Stored, the name would read
+        // back as another one, which this program could never free.
+        NameNotStorable,
     };
     struct Answer {
         Result result = Result::Failed;
@@ -57,10 +61,11 @@ public:
     Answer Acquire() const;
     // The conditional statement that takes a free lock (or keeps this
     // program's), and the read that shows who holds it afterwards. Done only
-    // when this program holds it.
+    // when this program holds it. Every way of taking the lock comes here.
     Answer Take() const;
     // Gives the lock back when this program holds it; a free lock stays
-    // free. HeldByOther (nothing run) while another program holds it.
+    // free. HeldByOther (nothing run) while another program holds it. A name
+    // the table cannot store is never the one in it: nothing is run then.
     Answer Release() const;
     // Gives the lock back and stores the new data version in the same
     // statement, while the lock is this program's or free. Done only when
@@ -72,6 +77,12 @@ public:
     // program loaded. (An export gives the lock back while Edit Mode goes on;
     // another program may then take it, or export, before the next export.)
     Answer BeforeExport(const wxString& heldVersion) const;
+    // BeforeExport, then takes a free lock (Take), so that no other program
+    // can write the tables while the export does; a lock already this
+    // program's is kept. Done: the lock is this program's and the export may
+    // write. A newer version found only once the lock was taken gives that
+    // lock back: the row is then as it was.
+    Answer TakeForExport(const wxString& heldVersion) const;
 
     const wxString& Owner() const { return owner_; }
 

@@ -253,9 +253,11 @@ private:
     void LeaveEditMode();
     void OnClose(wxCloseEvent& event);
     void OnExit(wxCommandEvent& event);
-    // Whether the window may go: asks the export question while this program
-    // holds the lock.
+    // Whether the window may go: asks the export question in Edit Mode and
+    // while this program holds the lock.
     bool ConfirmClose();
+    // Gives the lock back when this program holds it.
+    void GiveLockBack();
     void ExportToDatabase(wxCommandEvent& event);
     ExportOutcome ExportMercenaryData();
     void InstallMercenaryModel(std::unique_ptr<MercenaryList> model);

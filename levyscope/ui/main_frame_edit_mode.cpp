@@ -28,12 +28,19 @@ bool AskYesNo(wxWindow* parent, const wxString& text, const wxString& caption, l
     return wxMessageBox(text, caption, wxYES_NO | icon, parent) == wxYES;
 }
 
-// Names the holder when another program holds the lock; whether the lock
+// Names the holder when another program holds the lock, and says so when
+// this program's name cannot be stored in the lock; whether the lock
 // operation went through.
-bool Accepted(wxWindow* parent, const EditLock::Answer& answer)
+bool Accepted(wxWindow* parent, const EditLock::Answer& answer, const wxString& remoteUser)
 {
     if (answer.result == EditLock::Result::HeldByOther)
         wxMessageBox(wxS("Current User: ") + answer.holder, wxS("Database in use."), wxOK | wxICON_ERROR, parent);
+    if (answer.result == EditLock::Result::NameNotStorable)
+        wxMessageBox(wxS("The setting remoteUser (\"") + remoteUser +
+                         wxS("\") holds characters the database cannot store, so the edit lock cannot be taken "
+                             "under this name. Change remoteUser in settings.cfg to a name without them. The "
+                             "table versionControl was not changed."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, parent);
     return answer.result == EditLock::Result::Done;
 }
 
@@ -41,14 +48,14 @@ bool Accepted(wxWindow* parent, const EditLock::Answer& answer)
 
 bool LevyscopeFrame::CheckLock()
 {
-    return UsesEditLock() && Accepted(this, EditLock(remoteUser_).Check());
+    return UsesEditLock() && Accepted(this, EditLock(remoteUser_).Check(), remoteUser_);
 }
 
 bool LevyscopeFrame::AcquireLock()
 {
     if (!UsesEditLock())
         return false;
-    holdsLock_ = Accepted(this, EditLock(remoteUser_).Acquire());
+    holdsLock_ = Accepted(this, EditLock(remoteUser_).Acquire(), remoteUser_);
     return holdsLock_;
 }
 
@@ -62,7 +69,7 @@ bool LevyscopeFrame::ReleaseLock(bool incrementVersion)
     // Given back, or never this program's: either way it holds it no more.
     if (answer.result != EditLock::Result::Failed)
         holdsLock_ = false;
-    if (!Accepted(this, answer))
+    if (!Accepted(this, answer, remoteUser_))
         return false;
     if (incrementVersion)
         dataVersion_ = next;
@@ -204,10 +211,10 @@ void LevyscopeFrame::LeaveEditMode()
     SetEditorsReadOnly(true);
     if (!readOnly_ && UsesEditLock()) {
         if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
-            ReleaseLock(false);
+            GiveLockBack();
         } else if (ExportMercenaryData() == ExportOutcome::NothingToExport) {
             // Nothing was changed that the lock could protect.
-            ReleaseLock(false);
+            GiveLockBack();
         }
         // A failed export keeps the lock: the changes are still here, and
         // the next export or the question at closing can save them.
@@ -231,8 +238,9 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
     }
     // An export gives the lock back while Edit Mode goes on, so by the next
     // one another program may hold the lock or have exported newer data:
-    // writing over either would lose that program's work.
-    const EditLock::Answer before = EditLock(remoteUser_).BeforeExport(dataVersion_);
+    // writing over either would lose that program's work. So the export
+    // takes the lock again and holds it while it writes.
+    const EditLock::Answer before = EditLock(remoteUser_).TakeForExport(dataVersion_);
     if (before.result == EditLock::Result::NewerVersion) {
         wxMessageBox(wxS("Another program exported newer mercenary data (version ") + before.version +
                          wxS(") after these were loaded; exporting them would overwrite it. The tables were "
@@ -241,13 +249,16 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
         return ExportOutcome::Failed;
     }
     if (before.result == EditLock::Result::Failed) {
-        wxMessageBox(wxS("The edit lock and data version in table versionControl cannot be read, so the "
-                         "export would stay unseen by other programs. The tables were not changed."),
+        wxMessageBox(wxS("The edit lock and data version in table versionControl cannot be read or taken, so "
+                         "the export would stay unseen by other programs. The tables were not changed."),
                      wxS("Error!"), wxOK | wxICON_ERROR, this);
         return ExportOutcome::Failed;
     }
-    if (!Accepted(this, before))
+    if (!Accepted(this, before, remoteUser_))
         return ExportOutcome::Failed;
+    // Held from here until the export gives it back; a failed export keeps
+    // it, as the changes are still unsaved.
+    holdsLock_ = true;
 
     wxProgressDialog progress(wxS("Please Wait."), wxS("Exporting To Database..."), 100, nullptr,
                               wxPD_APP_MODAL | wxPD_AUTO_HIDE);
@@ -274,21 +285,32 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
     return ExportOutcome::Exported;
 }
 
+void LevyscopeFrame::GiveLockBack()
+{
+    // Without the lock there is nothing to give back: the call would only
+    // name another program that holds it now.
+    if (holdsLock_)
+        ReleaseLock(false);
+}
+
 bool LevyscopeFrame::ConfirmClose()
 {
-    // Whenever this program holds the lock, also outside Edit Mode: choosing
-    // the unit "ALL" leaves Edit Mode without giving the lock back.
-    if (!holdsLock_ || readOnly_)
+    // Asked in Edit Mode, also when an earlier export gave the lock back
+    // (what was changed since would be lost), and whenever this program
+    // holds the lock, also outside Edit Mode: choosing the unit "ALL" leaves
+    // Edit Mode without giving the lock back.
+    const bool editing = menuBar_ && menuBar_->IsChecked(ID_EDIT_MODE);
+    if (readOnly_ || !UsesEditLock() || !(holdsLock_ || editing))
         return true;
     if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
-        ReleaseLock(false);
+        GiveLockBack();
         return true;
     }
     switch (ExportMercenaryData()) {
     case ExportOutcome::Exported:
         return true;
     case ExportOutcome::NothingToExport:
-        ReleaseLock(false);
+        GiveLockBack();
         return true;
     case ExportOutcome::Failed:
         break;
@@ -299,7 +321,7 @@ bool LevyscopeFrame::ConfirmClose()
                   wxS("Warning!"), wxICON_WARNING | wxNO_DEFAULT))
         return false;
     // The changes are given up: nothing is left for the lock to protect.
-    ReleaseLock(false);
+    GiveLockBack();
     return true;
 }
 

@@ -22,6 +22,28 @@ TEST(TextConversion, CharactersWithoutAByteBecomeQuestionMarks)
     EXPECT_EQ("a?b", TextToBytes(wxString::FromUTF8("a\xE2\x82\xAC" "b")));
 }
 
+TEST(TextConversion, TextFitsInBytesUpToU00FF)
+{
+    struct Case {
+        const char* utf8;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"demo-user", true},
+        {"\xC3\x89mile \xC3\xBF", true},      // U+00C9, U+00FF
+        {"\xC4\x80", false},                  // U+0100
+        {"\xC5\x81-editor", false},           // U+0141
+        {"a\xE2\x82\xAC", false},              // U+20AC
+        {"\xF0\x9F\x98\x80", false},          // beyond the BMP
+    };
+    for (const Case& c : cases) {
+        const wxString text = wxString::FromUTF8(c.utf8);
+        EXPECT_EQ(c.fits, FitsInBytes(text)) << c.utf8;
+        EXPECT_EQ(c.fits, BytesToText(TextToBytes(text)) == text) << c.utf8;
+    }
+}
+
 struct CellCase {
     const char* text;
     int32_t value;

@@ -428,6 +428,116 @@ TEST_F(EditModeTest, ClosingWhileHoldingTheLockAsksToExport)
     }
 }
 
+// An export gives the lock back while Edit Mode goes on: what is changed
+// after it must still be asked about when the window closes. Answering "no"
+// then has no lock to give back, and leaves the lock another program took in
+// the meantime alone (naming it would be an unexpected message).
+TEST_F(EditModeTest, ClosingAfterAnExportInEditModeStillAsksToExport)
+{
+    for (const bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu ? "Exit" : "close box");
+        ReloadDemo();
+        LevyscopeFrame* frame = nullptr;
+        const auto close = [&] {
+            if (viaMenu) {
+                SendMenu(frame, F::ID_EXIT);
+                return;
+            }
+            wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+            event.SetEventObject(frame);
+            event.SetCanVeto(true);
+            frame->ProcessWindowEvent(event);
+            guitest::PumpEvents();
+        };
+        const auto openAndExport = [&] {
+            frame = Open();
+            SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+            wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+            ASSERT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+            ASSERT_FALSE(frame->HoldsLock());
+        };
+
+        openAndExport();
+        ASSERT_EQ((Rows{{"", "2"}}), LockRow());
+        frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{8, 888, 0.5f, 0.75f, 8, 1});
+        const std::string edited = frame->MercenaryModel()->Pools().MercenaryFileBytes();
+        ShownMessage shown;
+        wxTEST_DIALOG(close(), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
+        EXPECT_EQ((std::vector<std::string>{kExportQuestion, "Data Exported Sucessfully."}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_EQ((Rows{{"", "3"}}), LockRow());
+        EXPECT_EQ(edited, SecondProgramsFile());
+
+        openAndExport();
+        ASSERT_EQ((Rows{{"", "4"}}), LockRow());
+        SetLockRow("someone", "4");
+        shown = ShownMessage();
+        wxTEST_DIALOG(close(), AnswerMessage(&shown, wxID_NO));
+        EXPECT_EQ((std::vector<std::string>{kExportQuestion}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_EQ((Rows{{"someone", "4"}}), LockRow());
+    }
+}
+
+// A later export takes the lock again before it writes (so that no other
+// program can take it and export in between), and gives it back with the
+// new version; a failed one keeps it for the unsaved changes. Every change
+// of the row is logged by the server.
+TEST_F(EditModeTest, ALaterExportTakesTheLockAgain)
+{
+    LevyscopeFrame* frame = Open();
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ASSERT_EQ((Rows{{"", "2"}}), LockRow());
+    Exec("CREATE TABLE lockLog (n INT AUTO_INCREMENT PRIMARY KEY, `user` VARCHAR(64), `version` VARCHAR(32)); "
+         "CREATE TRIGGER logLock AFTER UPDATE ON versionControl FOR EACH ROW INSERT INTO lockLog (`user`, "
+         "`version`) VALUES (NEW.`user`, NEW.`version`)");
+    const auto log = [this] { return Select("SELECT `user`, `version` FROM lockLog ORDER BY n"); };
+
+    frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{6, 666, 0.5f, 0.75f, 6, 1});
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"Data Exported Sucessfully."}), shown.texts);
+    EXPECT_EQ((Rows{{"tester", "2"}, {"", "3"}}), log());
+    EXPECT_EQ((Rows{{"", "3"}}), LockRow());
+    EXPECT_EQ("3", Utf8(frame->DataVersion()));
+    EXPECT_FALSE(frame->HoldsLock());
+    EXPECT_EQ(SecondProgramsFile(), frame->MercenaryModel()->Pools().MercenaryFileBytes());
+
+    const Rows mercenaries = Select("SELECT * FROM mercenaries");
+    frame->MercenaryModel()->Pools().Pools()[0]->SetName(wxS("data"));
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ((Rows{{"tester", "3"}}), LockRow());
+    EXPECT_TRUE(frame->HoldsLock());
+    EXPECT_EQ(mercenaries, Select("SELECT * FROM mercenaries"));
+}
+
+// A remoteUser the table's single-byte text cannot hold would be stored as
+// another name ("?-editor"), which no program could ever free: it is refused
+// before anything is written.
+TEST_F(EditModeTest, ALockNameTheTableCannotStoreIsRefused)
+{
+    LevyscopeFrame* frame = Open(wxString::FromUTF8("\xC5\x81-editor"));
+    ShownMessage shown;
+    wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, true), ExpectMessage(&shown));
+    ASSERT_EQ(1u, shown.texts.size());
+    EXPECT_EQ(0u, shown.texts[0].rfind("The setting remoteUser (\"\xC5\x81-editor\") holds characters the "
+                                       "database cannot store",
+                                       0))
+        << shown.texts[0];
+    EXPECT_EQ("Error!", shown.caption);
+    EXPECT_TRUE(shown.style & wxICON_ERROR);
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    EXPECT_FALSE(frame->Map()->EditMode());
+    EXPECT_FALSE(frame->HoldsLock());
+    EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+
+    // Nothing is held, so closing asks nothing.
+    SendMenu(frame, F::ID_EXIT);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+}
+
 TEST_F(EditModeTest, GenerateMercenaryFileWritesTheModelsFile)
 {
     LevyscopeFrame* frame = Open();

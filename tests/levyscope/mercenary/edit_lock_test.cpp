@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levyscope/db/database.h"
+#include "levyscope/db/text.h"
 #include "levyscope/mercenary/edit_lock.h"
 #include "test_database.h"
 
@@ -197,6 +198,60 @@ TEST_F(EditLockTest, BeforeAnExport)
     }
     Exec("DROP TABLE versionControl");
     EXPECT_EQ(R::Failed, me.BeforeExport(wxS("3")).result);
+}
+
+// The lock taken for an export: only after the reads found nothing in the
+// way, so a refused export leaves the row as it was.
+TEST_F(EditLockTest, TakingTheLockForAnExport)
+{
+    struct Case {
+        const char* user;
+        const char* version;
+        R result;
+        const char* userAfter;
+    };
+    const Case cases[] = {
+        {"", "3", R::Done, "me"},
+        {"me", "3", R::Done, "me"},
+        {"", "2", R::Done, "me"},
+        {"", "4", R::NewerVersion, ""},
+        {"me", "10", R::NewerVersion, "me"},
+        {"someone", "3", R::HeldByOther, "someone"},
+    };
+    const EditLock me(wxS("me"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.version);
+        SetRow(c.user, c.version);
+        const EditLock::Answer answer = me.TakeForExport(wxS("3"));
+        EXPECT_EQ(c.result, answer.result);
+        EXPECT_EQ(c.version, answer.version.utf8_string());
+        EXPECT_EQ((Rows{{c.userAfter, c.version}}), Row());
+    }
+    Exec("DROP TABLE versionControl");
+    EXPECT_EQ(R::Failed, me.TakeForExport(wxS("3")).result);
+}
+
+// A name with characters beyond the table's single bytes would be stored as
+// another name ("?-editor"), which its program could never free: nothing
+// that takes the lock or stores a version writes it. Giving back never
+// touches the lock of the program whose name it would be stored as.
+TEST_F(EditLockTest, NamesTheTableCannotStoreAreNeverWritten)
+{
+    for (const char* name : {"\xC5\x81-editor", "editor\xE2\x82\xAC", "\xE6\x97\xA5\xE6\x9C\xAC"}) {
+        const EditLock lock(wxString::FromUTF8(name));
+        SCOPED_TRACE(TextToBytes(lock.Owner()));
+        SetRow("", "1");
+        EXPECT_EQ(R::Done, lock.Check().result);
+        for (const EditLock::Answer& answer :
+             {lock.Take(), lock.Acquire(), lock.TakeForExport(wxS("1")), lock.ReleaseWithVersion(wxS("2"))})
+            EXPECT_EQ(R::NameNotStorable, answer.result);
+        EXPECT_EQ(R::Done, lock.Release().result);
+        EXPECT_EQ((Rows{{"", "1"}}), Row());
+
+        SetRow(TextToBytes(lock.Owner()), "1");
+        EXPECT_EQ(R::HeldByOther, lock.Release().result);
+        EXPECT_EQ((Rows{{TextToBytes(lock.Owner()), "1"}}), Row());
+    }
 }
 
 TEST_F(EditLockTest, ANullUserIsAFreeLock)
