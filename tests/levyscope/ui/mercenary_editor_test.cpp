@@ -445,6 +445,54 @@ TEST_F(EditorTest, EditsInPoolsModeWithRealValuesShown)
     EXPECT_EQ(std::vector<SentEvent>(3, Combo(EDITOR_POOL_VALUES_CHANGED)), parent->events);
 }
 
+// A typed number that does not fit, or that would take a real value below
+// 0, is stored clamped: the cell then shows what is stored, as a refresh
+// shows it, not what was typed.
+TEST_F(EditorTest, AClampedCellShowsTheStoredValue)
+{
+    mercenaryEditor->Show();
+    mercenaryEditor->SetReadOnly(false);
+    mercenaryEditor->RefreshGrid(T("Archers"));
+    wxGrid* grid = mercenaryEditor->Grid();
+    ASSERT_EQ("North", Utf8(grid->GetCellValue(2, 1)));
+    const PoolEntry* north = EntryOf("Archers", "North");
+    const std::string floatMax = "340282346638528859811704183484516925440.000000";
+    const struct {
+        int row;
+        int column;
+        const char* typed;
+        std::string shown;
+    } cases[] = {
+        {2, 3, "99999999999", "2147483647"},
+        {2, 4, "1e40", floatMax},
+        {0, 3, "-2147483648", "-2147483647"}, // the lowest base
+        {2, 3, "-5", "2147483647"},           // limited to a real value of 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeIntoCell(mercenaryEditor, c.row, c.column, T(c.typed));
+        EXPECT_EQ(c.shown, Utf8(grid->GetCellValue(c.row, c.column)));
+    }
+    EXPECT_EQ(0, north->RealValues().cost);
+    Texts shown = RowTexts(mercenaryEditor, 2);
+    mercenaryEditor->RefreshShown();
+    EXPECT_EQ(shown, RowTexts(mercenaryEditor, 2));
+
+    // Real values shown: the real value that is stored.
+    poolEditor->Show();
+    poolEditor->SetReadOnly(false);
+    ToggleShowRealData(poolEditor, true);
+    poolEditor->RefreshGrid(T("North"));
+    ASSERT_EQ("Pikes", Utf8(poolEditor->Grid()->GetCellValue(1, 1)));
+    TypeIntoCell(poolEditor, 1, 3, wxS("99999999999"));
+    EXPECT_EQ("2147483647", Utf8(poolEditor->Grid()->GetCellValue(1, 3)));
+    TypeIntoCell(poolEditor, 1, 5, wxS("1e40"));
+    EXPECT_EQ(floatMax, Utf8(poolEditor->Grid()->GetCellValue(1, 5)));
+    shown = RowTexts(poolEditor, 1);
+    poolEditor->RefreshShown();
+    EXPECT_EQ(shown, RowTexts(poolEditor, 1));
+}
+
 TEST_F(EditorTest, AnEditLandsOnTheShownObjectWhateverIsSelected)
 {
     poolEditor->Show();
