@@ -20,9 +20,11 @@
 
 namespace {
 
-void ShowError(const wxString& text)
+// The editor's message, and on a line of its own the reason when one is
+// known.
+void ShowError(const wxString& text, const wxString& reason = wxString())
 {
-    wxMessageBox(text, wxS("Error!"), wxOK | wxICON_ERROR, nullptr);
+    wxMessageBox(reason.empty() ? text : text + wxS("\n") + reason, wxS("Error!"), wxOK | wxICON_ERROR, nullptr);
 }
 
 // A text-entry dialog of the editor: OK and Cancel, centred, starting with
@@ -271,9 +273,11 @@ void MercenaryEditor::AddPool()
     const wxString name = PoolNameFromInput(input);
     if (name == ComboText())
         return;
-    // PoolList::Add refuses a name that table `Pools` could not hold.
-    if (!poolList_->Add(name)) {
-        ShowError(wxS("Couldn't add Pool. Try different pool name."));
+    // PoolList::Add refuses a name that table `Pools` could not hold, and
+    // says why.
+    wxString problem;
+    if (!poolList_->Add(name, &problem)) {
+        ShowError(wxS("Couldn't add Pool. Try different pool name."), problem);
         return;
     }
     RefillCombo();
@@ -321,12 +325,14 @@ void MercenaryEditor::OnRename(wxCommandEvent&)
     if (name == old)
         return;
     // The shown object is renamed; PoolList::RenameSelected refuses a name
-    // that table `Pools` could not hold.
-    const bool renamed = SelectShown() && (pools ? poolList_->RenameSelected(name)
+    // that table `Pools` could not hold, and says why.
+    wxString problem;
+    const bool renamed = SelectShown() && (pools ? poolList_->RenameSelected(name, &problem)
                                                  : mercenaryList_->RenameSelected(name));
     if (!renamed) {
         ShowError(pools ? wxS("Please choose diferent name or select pool.")
-                        : wxS("Please choose diferent name or select mercenary."));
+                        : wxS("Please choose diferent name or select mercenary."),
+                  problem);
         return;
     }
     combo_->SetString(static_cast<unsigned>(position), name);

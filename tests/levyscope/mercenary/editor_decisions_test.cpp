@@ -493,8 +493,12 @@ TEST_F(EditorModelTest, AddAndRenameRefuseNamesTablePoolsCannotHold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.name));
-        EXPECT_EQ(c.accepted, pools->NameProblem(c.name).empty());
-        EXPECT_EQ(c.accepted, pools->Add(c.name));
+        const wxString why = pools->NameProblem(c.name);
+        EXPECT_EQ(c.accepted, why.empty());
+        // A refusal says why, in the words of the name check.
+        wxString problem;
+        EXPECT_EQ(c.accepted, pools->Add(c.name, &problem));
+        EXPECT_EQ(Utf8(why), Utf8(problem));
         if (c.accepted) {
             ASSERT_TRUE(pools->Select(c.name));
             ASSERT_TRUE(pools->DeleteSelected());
@@ -504,10 +508,14 @@ TEST_F(EditorModelTest, AddAndRenameRefuseNamesTablePoolsCannotHold)
 
     // A pool may change the case of its own name, not take another's.
     ASSERT_TRUE(pools->Select("North"));
-    EXPECT_FALSE(pools->RenameSelected("south"));
-    EXPECT_FALSE(pools->RenameSelected(wxString()));
-    EXPECT_FALSE(pools->RenameSelected("data"));
-    EXPECT_TRUE(pools->RenameSelected("NORTH"));
+    for (const char* refused : {"south", "", "data", "North"}) {
+        wxString problem;
+        EXPECT_FALSE(pools->RenameSelected(refused, &problem)) << refused;
+        EXPECT_FALSE(problem.empty()) << refused;
+    }
+    wxString problem = wxS("untouched");
+    EXPECT_TRUE(pools->RenameSelected("NORTH", &problem));
+    EXPECT_EQ("untouched", Utf8(problem));
     EXPECT_TRUE(PoolColumnProblem(*pools).empty());
 }
 

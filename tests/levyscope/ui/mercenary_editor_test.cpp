@@ -868,14 +868,29 @@ TEST_F(EditorTest, AddRenameAndDeletePools)
     SendMenu(poolEditor, MercenaryEditor::ID_RENAME);
 
     // Names table `Pools` cannot hold are refused with the editor's message
-    // (the empty name too, while the combo box shows a name).
+    // (the empty name too, while the combo box shows a name), and the reason
+    // on a line of its own.
+    const std::string fixedColumns = "\" is one of the names EDU, mercenary and data that table mercenaries uses "
+                                     "for its own columns (letter case does not count).";
+    const struct {
+        wxString name;
+        std::string reason;
+    } refusedAdds[] = {
+        {wxString(), "The pool name is empty."},
+        {wxS("north"), "Another pool is already named \"North\" (letter case does not count)."},
+        {wxS("my_pool"), "Another pool is already named \"my_pool\" (letter case does not count)."},
+        {wxS("Data"), "\"Data" + fixedColumns},
+        {wxString('x', 65), "The pool name \"" + std::string(65, 'x') + "\" is longer than 64 characters."},
+        {T("Ost\xe2\x82\xac"), "The pool name \"Ost\xe2\x82\xac\" holds characters the tables cannot store."},
+    };
     poolEditor->RefreshGrid(T("North"));
-    for (const wxString& bad : std::vector<wxString>{wxString(), wxS("north"), wxS("Data"), wxString('x', 65), wxS("my_pool")}) {
-        wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_ADD), ExpectTextEntry(&entry, bad),
+    for (const auto& refused : refusedAdds) {
+        message = ShownMessage();
+        wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_ADD), ExpectTextEntry(&entry, refused.name),
                       ExpectMessage(&message));
+        EXPECT_EQ((Texts{"Couldn't add Pool. Try different pool name.\n" + refused.reason}), message.texts);
+        EXPECT_EQ("Error!", message.caption);
     }
-    EXPECT_EQ(Texts(5, "Couldn't add Pool. Try different pool name."), message.texts);
-    EXPECT_EQ("Error!", message.caption);
     EXPECT_EQ(4u, pools->Pools().size());
 
     // OK with the shown name, and Cancel, do nothing.
@@ -898,7 +913,10 @@ TEST_F(EditorTest, AddRenameAndDeletePools)
         wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_RENAME), ExpectTextEntry(&entry, bad),
                       ExpectMessage(&message));
     }
-    EXPECT_EQ(Texts(3, "Please choose diferent name or select pool."), message.texts);
+    const std::string refusedRename = "Please choose diferent name or select pool.\n";
+    EXPECT_EQ((Texts{refusedRename + "Another pool is already named \"South\" (letter case does not count).",
+                     refusedRename + "\"EDU" + fixedColumns, refusedRename + "The pool name is empty."}),
+              message.texts);
     // A change of letter case of its own name is fine.
     wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_RENAME), ExpectTextEntry(&entry, wxS("OUR_pool")));
     EXPECT_EQ("OUR_pool", Utf8(poolEditor->ComboText()));
