@@ -4,6 +4,16 @@
 
 int32_t CellToInt(std::string_view cell)
 {
+    const int64_t value = CellToWideInt(cell);
+    if (value > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+int64_t CellToWideInt(std::string_view cell)
+{
     size_t i = 0;
     while (i < cell.size() && (cell[i] == ' ' || (cell[i] >= '\t' && cell[i] <= '\r')))
         ++i;
@@ -19,13 +29,7 @@ int32_t CellToInt(std::string_view cell)
         if (value <= limit)
             value = value * 10 + (cell[i] - '0');
     }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
+    return negative ? -value : value;
 }
 
 uint8_t CellToByte(std::string_view cell)

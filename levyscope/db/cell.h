@@ -15,6 +15,10 @@ using CellRow = std::vector<std::string_view>;
 
 int32_t CellToInt(std::string_view cell);
 
+// The same number before it is clamped: exact within the 32-bit range, and
+// beyond it on the same side when the digits go beyond it.
+int64_t CellToWideInt(std::string_view cell);
+
 // A colour channel stored as a number: the low eight bits of CellToInt
 // (300 gives 44).
 uint8_t CellToByte(std::string_view cell);

@@ -1,6 +1,7 @@
 #include "levyscope/mercenary/editor_grid.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 
 #include "levyscope/db/text.h"
@@ -109,10 +110,10 @@ CellShade CompareShade(double real, double base)
 // stores what was typed; an entry row with real values shown stores the
 // difference to the base (a negative real value counts as 0); an entry row
 // with relative values shown stores what was typed unless the real value
-// would fall below 0, where it stores -base and asks for the cell's text to
-// be rewritten.
+// would fall below 0, where it stores -base and sets `limited` (the cell's
+// text is then rewritten).
 template <typename Wide>
-Wide NewMember(Wide entered, Wide base, bool baseRow, bool showReal, bool& rewrite)
+Wide NewMember(Wide entered, Wide base, bool baseRow, bool showReal, bool& limited)
 {
     if (baseRow)
         return entered;
@@ -120,9 +121,14 @@ Wide NewMember(Wide entered, Wide base, bool baseRow, bool showReal, bool& rewri
         return entered < 0 ? -base : entered - base;
     if (base + entered >= 0)
         return entered;
-    rewrite = true;
+    limited = true;
     return -base;
 }
+
+// The lowest base an integer column stores: every offer of the mercenary can
+// then still be limited to a real value of 0 (-base fits in 32 bits), which a
+// base of -2147483648 would not allow.
+constexpr int64_t kLowestIntBase = -int64_t{INT32_MAX};
 
 } // namespace
 
@@ -238,25 +244,33 @@ CellEditResult ApplyCellEdit(EditorMode mode, RowKind kind, int column, const wx
     const std::string bytes = TextToBytes(text);
     const bool baseRow = mode == EditorMode::Mercenary && kind == RowKind::Base;
 
+    // A stored value other than the one typed, because it did not fit,
+    // replaces the typed text with what a refresh shows for the cell: the
+    // stored value, or the real value it gives while real values are shown.
+    const bool showsReal = showReal && !baseRow;
     double stored; // the new member, for the colour
+    bool limited = false;
     if (IsIntegerColumn(column)) {
-        bool rewrite = false;
-        const int64_t v = NewMember<int64_t>(ReadLeadingInt(bytes), IntMember(base, column), baseRow, showReal,
-                                             rewrite);
-        const int32_t value = ClampToInt32(v);
+        const int64_t v = NewMember<int64_t>(ReadLeadingWideInt(bytes), IntMember(base, column), baseRow,
+                                             showReal, limited);
+        const int32_t value = baseRow ? static_cast<int32_t>(std::clamp<int64_t>(v, kLowestIntBase, INT32_MAX))
+                                      : ClampToInt32(v);
         IntMember(result.values, column) = value;
-        if (rewrite)
+        if (limited)
             result.rewrittenText = IntText(value); // "%ld"
+        else if (value != v)
+            result.rewrittenText = IntText(showsReal ? AddClamped(value, IntMember(base, column)) : value);
         stored = value;
     } else {
-        bool rewrite = false;
         const double v = NewMember<double>(ReadLeadingDouble(bytes), FloatMember(base, column), baseRow, showReal,
-                                           rewrite);
+                                           limited);
         const float value = ClampToFloat(v);
         FloatMember(result.values, column) = value;
-        if (rewrite) {
+        if (limited) {
             const std::string general = FormatGeneral(value); // "%g"
             result.rewrittenText = AsciiText(general.data(), general.data() + general.size());
+        } else if (v > FLT_MAX || v < -FLT_MAX) {
+            result.rewrittenText = FloatText(showsReal ? AddClamped(value, FloatMember(base, column)) : value);
         }
         stored = value;
     }

@@ -97,7 +97,9 @@ struct CellEditResult {
 // (an entry's relative values, or a mercenary's base values on the base row),
 // `base` the mercenary's base values. Integers are computed in 64 bits and the
 // replenish values in double precision, each clamped to the stored type's
-// range; a relative edit never makes the real value negative.
+// range; a relative edit never makes the real value negative, and a base
+// stays at -2147483647 or above, so that each offer can reach a real value
+// of 0. A value clamped to another one than typed is shown as it is stored.
 CellEditResult ApplyCellEdit(EditorMode mode, RowKind kind, int column, const wxString& text,
                              const MercValues& current, const MercValues& base, bool showReal);
 

@@ -177,6 +177,11 @@ int32_t ReadLeadingInt(std::string_view cell)
     return CellToInt(cell);
 }
 
+int64_t ReadLeadingWideInt(std::string_view cell)
+{
+    return CellToWideInt(cell);
+}
+
 std::optional<int32_t> ReadWholeInt(std::string_view cell)
 {
     size_t i = 0;

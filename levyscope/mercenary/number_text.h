@@ -63,6 +63,9 @@ std::string FormatFloat(float value);
 // reading stops at the first other character), 0 without one, clamped to the
 // 32-bit range.
 int32_t ReadLeadingInt(std::string_view cell);
+// The same number before its clamp: exact within the 32-bit range, beyond it
+// on the same side when the digits go beyond it.
+int64_t ReadLeadingWideInt(std::string_view cell);
 
 // The value when the whole cell is one integer (leading white space and a
 // sign allowed, nothing after the digits) within the 32-bit range.

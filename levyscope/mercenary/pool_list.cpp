@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Always false, so that a refusal can end with `return Refuse(problem, ...)`.
+bool Refuse(wxString* problem, const wxString& why)
+{
+    if (problem)
+        *problem = why;
+    return false;
+}
+
+} // namespace
+
 PoolList::PoolList(const ProvinceList& provinces) : provinces_(provinces)
 {
 }
@@ -20,10 +32,11 @@ Pool* PoolList::AppendPool(const wxString& name)
     return pools_.back().get();
 }
 
-bool PoolList::Add(const wxString& name)
+bool PoolList::Add(const wxString& name, wxString* problem)
 {
-    if (Find(name) || !NameProblem(name).empty())
-        return false;
+    // The name check refuses every listed name, so an exact match too.
+    if (const wxString why = NameProblem(name); !why.empty())
+        return Refuse(problem, why);
     AppendPool(name);
     return true;
 }
@@ -74,10 +87,15 @@ wxArrayString PoolList::Names() const
     return names;
 }
 
-bool PoolList::RenameSelected(const wxString& name)
+bool PoolList::RenameSelected(const wxString& name, wxString* problem)
 {
-    if (!selected_ || Find(name) || !NameProblem(name, selected_).empty())
-        return false;
+    if (!selected_)
+        return Refuse(problem, wxS("No pool is selected."));
+    // The name check leaves out the selected pool itself.
+    if (const wxString why = NameProblem(name, selected_); !why.empty())
+        return Refuse(problem, why);
+    if (selected_->Name() == name)
+        return Refuse(problem, wxS("The pool is already named \"") + name + wxS("\"."));
     selected_->SetName(name);
     return true;
 }

@@ -43,8 +43,9 @@ public:
 
     // Appends a new empty pool; false when table `Pools` could not hold the
     // name as a column next to the other pools' (NameProblem), an exact
-    // match of a listed name included. The selection does not change.
-    bool Add(const wxString& name);
+    // match of a listed name included, with the reason in `problem` when
+    // given. The selection does not change.
+    bool Add(const wxString& name, wxString* problem = nullptr);
     bool Select(const wxString& name);
     Pool* Find(const wxString& name) const;
     bool SelectedPoolName(wxString& name) const;
@@ -53,14 +54,15 @@ public:
     wxArrayString Names() const;
     // False without a selection, when any pool (the selected one included)
     // already has exactly that name, or when table `Pools` could not hold the
-    // name as a column next to the other pools' (NameProblem).
-    bool RenameSelected(const wxString& name);
+    // name as a column next to the other pools' (NameProblem); the reason in
+    // `problem` when given.
+    bool RenameSelected(const wxString& name, wxString* problem = nullptr);
     // Why table `Pools` could not hold this name as a column next to the
-    // names of the listed pools other than `renamed`: the rule of
-    // PoolColumnProblem for one name (not empty, at most 64 bytes,
-    // single-byte text, no zero byte or trailing blank, none of the fixed
-    // columns, no other pool's name without regard to case). Empty text when
-    // it could.
+    // names of the listed pools other than `renamed`, in words for the user:
+    // the rule of PoolColumnProblem for one name (not empty, at most 64
+    // bytes, single-byte text, no zero byte or trailing blank, none of the
+    // fixed columns, no other pool's name without regard to case). Empty text
+    // when it could.
     wxString NameProblem(const wxString& name, const Pool* renamed = nullptr) const;
     // Makes the given pool the selected one; false, the selection kept, when
     // it is not listed here.

@@ -67,17 +67,20 @@ wxString PoolColumnProblem(const PoolList& pools)
 
 wxString PoolList::NameProblem(const wxString& name, const Pool* renamed) const
 {
+    if (name.empty())
+        return wxS("The pool name is empty.");
     const wxString problem = PoolNameProblem(name);
     if (!problem.empty())
         return problem;
     const wxString lower = name.Lower();
     for (const wxString& fixed : kFixedColumns) {
         if (lower == fixed)
-            return UsedTwice(name);
+            return wxS("\"") + name + wxS("\" is one of the names EDU, mercenary and data that table mercenaries "
+                                          "uses for its own columns (letter case does not count).");
     }
     for (const auto& pool : pools_) {
         if (pool.get() != renamed && pool->Name().Lower() == lower)
-            return UsedTwice(name);
+            return wxS("Another pool is already named \"") + pool->Name() + wxS("\" (letter case does not count).");
     }
     return wxString();
 }

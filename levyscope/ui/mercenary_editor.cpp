@@ -514,7 +514,10 @@ std::vector<GridCellPos> MercenaryEditor::SelectedCells() const
 
 void MercenaryEditor::OnCellRightClick(wxGridEvent&)
 {
-    // At the mouse position.
+    // The toolkit brings the items of a popup menu up to date when it opens
+    // only in a frame, never in a dialog such as this one: they are asked
+    // for here, before the menu shows. At the mouse position.
+    cellMenu_->UpdateUI(GetEventHandler());
     grid_->PopupMenu(cellMenu_);
 }
 
@@ -558,14 +561,36 @@ void MercenaryEditor::OnRefresh(wxCommandEvent&)
 
 // --- Menu items' states ------------------------------------------------------------
 
+bool MercenaryEditor::CanCopyPools() const
+{
+    return !readOnly_ && grid_ && !SelectedRows().empty();
+}
+
+bool MercenaryEditor::CanPastePools() const
+{
+    return !readOnly_ && EntryClipboard::Instance().Count() > 0;
+}
+
+bool MercenaryEditor::CanPasteCells() const
+{
+    // While editable with nothing copied or no cell selected there is
+    // nothing to paste: disabled then, like the other items.
+    return !readOnly_ && grid_ && !copiedCells_.empty() && !copiedTexts_.empty() && !SelectedCells().empty();
+}
+
+bool MercenaryEditor::CanDeleteEntries() const
+{
+    return !readOnly_ && grid_ && !SelectedRows().empty();
+}
+
 void MercenaryEditor::OnUpdateCopyPools(wxUpdateUIEvent& event)
 {
-    event.Enable(!readOnly_ && !SelectedRows().empty());
+    event.Enable(CanCopyPools());
 }
 
 void MercenaryEditor::OnUpdatePastePools(wxUpdateUIEvent& event)
 {
-    event.Enable(!readOnly_ && EntryClipboard::Instance().Count() > 0);
+    event.Enable(CanPastePools());
 }
 
 void MercenaryEditor::OnUpdateCopyCells(wxUpdateUIEvent& event)
@@ -575,14 +600,12 @@ void MercenaryEditor::OnUpdateCopyCells(wxUpdateUIEvent& event)
 
 void MercenaryEditor::OnUpdatePasteCells(wxUpdateUIEvent& event)
 {
-    // While editable with nothing copied or no cell selected there is
-    // nothing to paste: disabled then, like the other items.
-    event.Enable(!readOnly_ && !copiedCells_.empty() && !copiedTexts_.empty() && !SelectedCells().empty());
+    event.Enable(CanPasteCells());
 }
 
 void MercenaryEditor::OnUpdateDeleteEntries(wxUpdateUIEvent& event)
 {
-    event.Enable(!readOnly_ && !SelectedRows().empty());
+    event.Enable(CanDeleteEntries());
 }
 
 // --- Combo box and switch ------------------------------------------------------------

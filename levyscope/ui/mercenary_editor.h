@@ -171,6 +171,14 @@ private:
     void OnRefresh(wxCommandEvent& event);
     void OnShowRealData(wxCommandEvent& event);
     void OnComboSelected(wxCommandEvent& event);
+    // Whether a command of the grid's menu can act now. Its item shows this
+    // state, and the command itself does nothing when it cannot: a command
+    // can also arrive without its menu having been brought up to date, and
+    // nothing may change the data while the editor is read-only.
+    bool CanCopyPools() const;
+    bool CanPastePools() const;
+    bool CanPasteCells() const;
+    bool CanDeleteEntries() const;
     void OnUpdateCopyPools(wxUpdateUIEvent& event);
     void OnUpdatePastePools(wxUpdateUIEvent& event);
     void OnUpdateCopyCells(wxUpdateUIEvent& event);

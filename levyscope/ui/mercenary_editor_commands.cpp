@@ -20,9 +20,11 @@
 
 namespace {
 
-void ShowError(const wxString& text)
+// The editor's message, and on a line of its own the reason when one is
+// known.
+void ShowError(const wxString& text, const wxString& reason = wxString())
 {
-    wxMessageBox(text, wxS("Error!"), wxOK | wxICON_ERROR, nullptr);
+    wxMessageBox(reason.empty() ? text : text + wxS("\n") + reason, wxS("Error!"), wxOK | wxICON_ERROR, nullptr);
 }
 
 // A text-entry dialog of the editor: OK and Cancel, centred, starting with
@@ -65,7 +67,7 @@ int MercenaryEditor::NamesChangedEventId() const
 void MercenaryEditor::ApplyCell(int row, int column)
 {
     EnsureControls();
-    if (!HasMode() || row < 0 || row >= table_->RowCount())
+    if (readOnly_ || !HasMode() || row < 0 || row >= table_->RowCount())
         return;
     // The entry of the row, in the object the grid shows.
     if (!SelectShown())
@@ -110,6 +112,13 @@ void MercenaryEditor::ApplyCell(int row, int column)
 
 void MercenaryEditor::OnCellChange(wxGridEvent& event)
 {
+    // The cells follow a switch to read-only at the next refresh, which ends
+    // an open edit first: an edit ended while read-only is not stored, and
+    // the vetoed change puts the cell's old text back.
+    if (readOnly_) {
+        event.Veto();
+        return;
+    }
     ApplyCell(event.GetRow(), event.GetCol());
     Notify(wxEVT_COMBOBOX, ValuesChangedEventId());
 }
@@ -146,9 +155,9 @@ void MercenaryEditor::OnCellDoubleClick(wxGridEvent& event)
 
 void MercenaryEditor::OnCopyPools(wxCommandEvent&)
 {
-    const std::vector<int> rows = SelectedRows();
-    if (rows.empty())
+    if (!CanCopyPools())
         return;
+    const std::vector<int> rows = SelectedRows();
     std::vector<std::optional<int32_t>> ids;
     ids.reserve(rows.size());
     for (int row : rows)
@@ -166,7 +175,7 @@ void MercenaryEditor::OnCopyPools(wxCommandEvent&)
 void MercenaryEditor::OnPastePools(wxCommandEvent&)
 {
     EntryClipboard& clipboard = EntryClipboard::Instance();
-    if (clipboard.Count() < 1 || !HasMode())
+    if (!CanPastePools() || !HasMode())
         return;
     wxString name;
     if (mode_ == EditorMode::Pools) {
@@ -208,10 +217,9 @@ void MercenaryEditor::OnCopyCells(wxCommandEvent&)
 
 void MercenaryEditor::OnPasteCells(wxCommandEvent&)
 {
-    const std::vector<GridCellPos> selected = SelectedCells();
-    if (readOnly_ || copiedCells_.empty() || selected.empty())
+    if (!CanPasteCells())
         return;
-    for (const CellWrite& write : PasteCellWrites(selected, copiedCells_, copiedTexts_)) {
+    for (const CellWrite& write : PasteCellWrites(SelectedCells(), copiedCells_, copiedTexts_)) {
         if (write.cell.row >= table_->RowCount())
             continue;
         grid_->SetCellValue(write.cell.row, write.cell.column, write.text);
@@ -223,7 +231,7 @@ void MercenaryEditor::OnPasteCells(wxCommandEvent&)
 
 void MercenaryEditor::OnDeleteEntries(wxCommandEvent&)
 {
-    if (!HasMode())
+    if (!HasMode() || !CanDeleteEntries())
         return;
     if (SelectShown()) {
         for (int row : SelectedRows()) {
@@ -244,8 +252,13 @@ void MercenaryEditor::OnDeleteEntries(wxCommandEvent&)
 
 // --- Add, Rename, Delete ------------------------------------------------------------------
 
+// The combo box offers "Add", "Rename" and "Delete" only while editable; a
+// command that arrives otherwise while read-only does nothing.
+
 void MercenaryEditor::OnAdd(wxCommandEvent&)
 {
+    if (readOnly_)
+        return;
     if (mode_ == EditorMode::Pools && poolList_)
         AddPool();
     else if (mode_ == EditorMode::Mercenary && mercenaryList_)
@@ -260,9 +273,11 @@ void MercenaryEditor::AddPool()
     const wxString name = PoolNameFromInput(input);
     if (name == ComboText())
         return;
-    // PoolList::Add refuses a name that table `Pools` could not hold.
-    if (!poolList_->Add(name)) {
-        ShowError(wxS("Couldn't add Pool. Try different pool name."));
+    // PoolList::Add refuses a name that table `Pools` could not hold, and
+    // says why.
+    wxString problem;
+    if (!poolList_->Add(name, &problem)) {
+        ShowError(wxS("Couldn't add Pool. Try different pool name."), problem);
         return;
     }
     RefillCombo();
@@ -294,7 +309,7 @@ void MercenaryEditor::AddMercenaries()
 
 void MercenaryEditor::OnRename(wxCommandEvent&)
 {
-    if (!HasMode())
+    if (readOnly_ || !HasMode())
         return;
     const wxString old = ComboText();
     AppendWaitingNames();
@@ -310,12 +325,14 @@ void MercenaryEditor::OnRename(wxCommandEvent&)
     if (name == old)
         return;
     // The shown object is renamed; PoolList::RenameSelected refuses a name
-    // that table `Pools` could not hold.
-    const bool renamed = SelectShown() && (pools ? poolList_->RenameSelected(name)
+    // that table `Pools` could not hold, and says why.
+    wxString problem;
+    const bool renamed = SelectShown() && (pools ? poolList_->RenameSelected(name, &problem)
                                                  : mercenaryList_->RenameSelected(name));
     if (!renamed) {
         ShowError(pools ? wxS("Please choose diferent name or select pool.")
-                        : wxS("Please choose diferent name or select mercenary."));
+                        : wxS("Please choose diferent name or select mercenary."),
+                  problem);
         return;
     }
     combo_->SetString(static_cast<unsigned>(position), name);
@@ -325,7 +342,7 @@ void MercenaryEditor::OnRename(wxCommandEvent&)
 
 void MercenaryEditor::OnDelete(wxCommandEvent&)
 {
-    if (!HasMode())
+    if (readOnly_ || !HasMode())
         return;
     EntryClipboard& clipboard = EntryClipboard::Instance();
     if (clipboard.Count() != 0 &&

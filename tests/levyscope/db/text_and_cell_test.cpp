@@ -69,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, CellToIntTest, ::testing::Values(
     CellCase{"-99999999999999999999", INT32_MIN}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return "case" + std::to_string(info.index); });
 
+// Before the clamp: exact within the 32-bit range, beyond it outside.
+TEST(CellToWideInt, ReadsTheLeadingNumberWithoutClampingIt)
+{
+    EXPECT_EQ(-7, CellToWideInt("  -7x"));
+    EXPECT_EQ(INT32_MAX, CellToWideInt("2147483647"));
+    EXPECT_EQ(int64_t{INT32_MAX} + 1, CellToWideInt("2147483648"));
+    EXPECT_EQ(INT32_MIN, CellToWideInt("-2147483648"));
+    EXPECT_LT(CellToWideInt("-2147483649"), INT32_MIN);
+    EXPECT_GT(CellToWideInt("99999999999"), INT32_MAX);
+    EXPECT_GT(CellToWideInt("99999999999999999999999"), INT32_MAX);
+    EXPECT_LT(CellToWideInt("-99999999999999999999"), INT32_MIN);
+}
+
 TEST(CellToByte, TakesLowEightBits)
 {
     EXPECT_EQ(44, CellToByte("300"));

@@ -282,19 +282,38 @@ TEST(ApplyCellEditTest, PartCasesAndLimits)
         {"no number", EditorMode::Pools, RowKind::Entry, 7, "abc", false, {1, 2, 0.5f, 0.5f, 9, 8}, base,
          {1, 2, 0.5f, 0.5f, 9, 0}, nullptr, std::nullopt},
         // 64-bit arithmetic, clamped to the stored type; typed numbers beyond
-        // the range are clamped, not wrapped.
+        // the range are clamped, not wrapped. After a clamp the cell shows
+        // what is stored, as a refresh would (the real value while real
+        // values are shown).
         {"typed beyond the range", EditorMode::Pools, RowKind::Entry, 3, "99999999999", false, {}, base,
-         cost(kMax), nullptr, std::nullopt},
+         cost(kMax), "2147483647", std::nullopt},
         {"real minus a negative base", EditorMode::Pools, RowKind::Entry, 3, "2147483647", true, {},
-         cost(-100), cost(kMax), nullptr, std::nullopt},
-        {"limit of the lowest base", EditorMode::Pools, RowKind::Entry, 3, "-1", false, {}, cost(kMin),
+         cost(-100), cost(kMax), "2147483547", std::nullopt},
+        {"real minus the lowest base", EditorMode::Mercenary, RowKind::Entry, 3, "5", true, {}, cost(-kMax),
+         cost(kMax), "0", CellShade::Above},
+        {"below 0 beyond the range, real shown", EditorMode::Pools, RowKind::Entry, 3, "-99999999999", true, {},
+         base, cost(-100), nullptr, std::nullopt},
+        {"limit of a base no edit leaves", EditorMode::Pools, RowKind::Entry, 3, "-1", false, {}, cost(kMin),
          cost(kMax), "2147483647", std::nullopt},
         {"sum beyond the range", EditorMode::Pools, RowKind::Entry, 3, "2147483647", false, {}, cost(kMax),
          cost(kMax), nullptr, std::nullopt},
         {"replenish beyond the float range", EditorMode::Pools, RowKind::Entry, 4, "1e39", true, {},
-         low(-3e38f), low(FLT_MAX), nullptr, std::nullopt},
+         low(-3e38f), low(FLT_MAX), "40282346088753284033900189203371655168.000000", std::nullopt},
         {"replenish typed beyond double", EditorMode::Pools, RowKind::Entry, 4, "1e400", false, {}, base,
-         low(FLT_MAX), nullptr, std::nullopt},
+         low(FLT_MAX), "340282346638528859811704183484516925440.000000", std::nullopt},
+        {"replenish 1e40", EditorMode::Mercenary, RowKind::Entry, 5, "1e40", false, {}, base,
+         {0, 0, 0.0f, FLT_MAX, 0, 0}, "340282346638528859811704183484516925440.000000", CellShade::Above},
+        // The base row: beyond the range it is clamped too, and it never goes
+        // below -2147483647, so that every offer can still be limited to a
+        // real value of 0.
+        {"base row beyond the range", EditorMode::Mercenary, RowKind::Base, 2, "99999999999", false, base, base,
+         {kMax, 100, 1.5f, 2.0f, 10, 3}, "2147483647", std::nullopt},
+        {"base row at the lowest", EditorMode::Mercenary, RowKind::Base, 3, "-2147483648", true, base, base,
+         {0, -kMax, 1.5f, 2.0f, 10, 3}, "-2147483647", std::nullopt},
+        {"base row -2147483647", EditorMode::Mercenary, RowKind::Base, 3, "-2147483647", false, base, base,
+         {0, -kMax, 1.5f, 2.0f, 10, 3}, nullptr, std::nullopt},
+        {"base row replenish", EditorMode::Mercenary, RowKind::Base, 4, "-1e40", false, base, base,
+         {0, 100, -FLT_MAX, 2.0f, 10, 3}, "-340282346638528859811704183484516925440.000000", std::nullopt},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -474,8 +493,12 @@ TEST_F(EditorModelTest, AddAndRenameRefuseNamesTablePoolsCannotHold)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Utf8(c.name));
-        EXPECT_EQ(c.accepted, pools->NameProblem(c.name).empty());
-        EXPECT_EQ(c.accepted, pools->Add(c.name));
+        const wxString why = pools->NameProblem(c.name);
+        EXPECT_EQ(c.accepted, why.empty());
+        // A refusal says why, in the words of the name check.
+        wxString problem;
+        EXPECT_EQ(c.accepted, pools->Add(c.name, &problem));
+        EXPECT_EQ(Utf8(why), Utf8(problem));
         if (c.accepted) {
             ASSERT_TRUE(pools->Select(c.name));
             ASSERT_TRUE(pools->DeleteSelected());
@@ -485,10 +508,14 @@ TEST_F(EditorModelTest, AddAndRenameRefuseNamesTablePoolsCannotHold)
 
     // A pool may change the case of its own name, not take another's.
     ASSERT_TRUE(pools->Select("North"));
-    EXPECT_FALSE(pools->RenameSelected("south"));
-    EXPECT_FALSE(pools->RenameSelected(wxString()));
-    EXPECT_FALSE(pools->RenameSelected("data"));
-    EXPECT_TRUE(pools->RenameSelected("NORTH"));
+    for (const char* refused : {"south", "", "data", "North"}) {
+        wxString problem;
+        EXPECT_FALSE(pools->RenameSelected(refused, &problem)) << refused;
+        EXPECT_FALSE(problem.empty()) << refused;
+    }
+    wxString problem = wxS("untouched");
+    EXPECT_TRUE(pools->RenameSelected("NORTH", &problem));
+    EXPECT_EQ("untouched", Utf8(problem));
     EXPECT_TRUE(PoolColumnProblem(*pools).empty());
 }
 

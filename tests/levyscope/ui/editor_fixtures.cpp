@@ -183,14 +183,19 @@ void EditorTest::ClickColumnLabel(MercenaryEditor* editor, int column)
     ClickLabelWindow(grid->GetGridColLabelWindow(), wxPoint(x, grid->GetColLabelSize() / 2));
 }
 
-void EditorTest::ClickRowLabel(MercenaryEditor* editor, int row)
+wxPoint EditorTest::RowLabelPoint(MercenaryEditor* editor, int row) const
 {
     wxGrid* grid = editor->Grid();
     const wxRect cell = grid->CellToRect(row, 0);
     int x = 0;
     int y = 0;
     grid->CalcScrolledPosition(0, cell.y + cell.height / 2, &x, &y);
-    ClickLabelWindow(grid->GetGridRowLabelWindow(), wxPoint(grid->GetRowLabelSize() / 2, y));
+    return wxPoint(grid->GetRowLabelSize() / 2, y);
+}
+
+void EditorTest::ClickRowLabel(MercenaryEditor* editor, int row)
+{
+    ClickLabelWindow(editor->Grid()->GetGridRowLabelWindow(), RowLabelPoint(editor, row));
 }
 
 void EditorTest::DoubleClickCell(MercenaryEditor* editor, int row, int column)
@@ -219,13 +224,6 @@ void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxStri
     entry->SetValue(text);
     grid->DisableCellEditControl();
     guitest::PumpEvents();
-}
-
-bool EditorTest::Enabled(MercenaryEditor* editor, int id)
-{
-    wxMenu* menu = editor->CellMenu()->FindItem(id) ? editor->CellMenu() : editor->ObjectMenu();
-    menu->UpdateUI(editor->GetEventHandler());
-    return menu->IsEnabled(id);
 }
 
 int ExpectTextEntry::OnInvoked(wxTextEntryDialog* dialog) const

@@ -67,12 +67,12 @@ protected:
     // A left click on a row label through the label window's mouse handling
     // (so the toolkit's own selection happens unless the editor prevents it).
     void ClickRowLabel(MercenaryEditor* editor, int row);
+    // The middle of a row's label, in the row label window's coordinates.
+    wxPoint RowLabelPoint(MercenaryEditor* editor, int row) const;
     void DoubleClickCell(MercenaryEditor* editor, int row, int column);
     // Types the text into the cell's editor and leaves the cell, as a user
     // does (the change event follows when the value changed).
     void TypeIntoCell(MercenaryEditor* editor, int row, int column, const wxString& text);
-    // The menu's items' enabled states after its update-UI handlers ran.
-    bool Enabled(MercenaryEditor* editor, int id);
 
     ProvinceList provinces;
     UnitNameList unitNames;

@@ -4,6 +4,8 @@
 // and the combo box's right-click menu driven with a real mouse.
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 #include <type_traits>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,6 +14,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -78,6 +81,124 @@ SentEvent Changed(int id)
 static_assert(std::is_convertible<decltype(&MercenaryEditor::Refresh),
                                   void (MercenaryEditor::*)(bool, const wxRect*)>::value,
               "MercenaryEditor must not hide wxWindow::Refresh");
+
+// --- Popup menus as the toolkit shows them -------------------------------------------
+
+// Each item of a popup menu, by its label: enabled or not.
+using MenuStates = std::map<std::string, bool>;
+
+// Shows the editor right of the middle of the screen, where no window of the
+// other test programs that share the display reaches (they are centred and
+// at most 918 wide), so that the real pointer's clicks land on it.
+void ShowForTheRealPointer(MercenaryEditor* editor)
+{
+    editor->SetPosition(wxPoint(1440, 600));
+    editor->Show();
+    editor->Raise();
+    ASSERT_TRUE(guitest::WaitUntil([&] { return editor->IsShownOnScreen(); }));
+    guitest::PumpEvents();
+}
+
+// A popup menu as the user meets it: a real right click on the window at the
+// point (in the window's coordinates) opens it through the toolkit's own
+// path, the items' states are read while it is open (from inside the loop
+// the toolkit runs for it), then the Escape key closes it. GTK takes the
+// keyboard for the menu before it shows it, so the key reaches the menu.
+MenuStates MenuAsShown(wxMenu* menu, wxWindow* window, const wxPoint& point)
+{
+    MenuStates states;
+    bool opened = false;
+    bool closed = false;
+    // Only when the key did not close the menu: it would hold the pointer and
+    // the keyboard, and the test would wait inside it for ever.
+    wxTimer rescue;
+    rescue.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        ADD_FAILURE() << "the menu did not close on the Escape key";
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    auto onOpen = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (event.GetMenu() != menu || opened)
+            return;
+        opened = true;
+        menu->CallAfter([&] {
+            for (wxMenuItem* item : menu->GetMenuItems()) {
+                if (!item->IsSeparator())
+                    states[Utf8(item->GetItemLabelText())] = item->IsEnabled();
+            }
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            rescue.Start(10000);
+        });
+    };
+    auto onClose = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (event.GetMenu() == menu) {
+            closed = true;
+            rescue.Stop();
+        }
+    };
+    menu->Bind(wxEVT_MENU_OPEN, onOpen);
+    menu->Bind(wxEVT_MENU_CLOSE, onClose);
+    // GTK takes a press soon after the last one and near it for the second
+    // click of a double click, which opens no menu: successive clicks land
+    // further apart than its double-click distance (5 pixels).
+    static int side = 1;
+    side = -side;
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window->ClientToScreen(point + wxPoint(6 * side, 0)));
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    const bool done = guitest::WaitUntil([&] { return closed; }, 20000);
+    menu->Unbind(wxEVT_MENU_OPEN, onOpen);
+    menu->Unbind(wxEVT_MENU_CLOSE, onClose);
+    EXPECT_TRUE(opened) << "the right click opened no menu";
+    EXPECT_TRUE(done || !opened) << "the menu did not close";
+    return states;
+}
+
+// The grid's menu of a right click on a row's label.
+MenuStates CellMenuAsShown(MercenaryEditor* editor, const wxPoint& rowLabelPoint)
+{
+    return MenuAsShown(editor->CellMenu(), editor->Grid()->GetGridRowLabelWindow(), rowLabelPoint);
+}
+
+MenuStates ObjectMenuAsShown(MercenaryEditor* editor)
+{
+    const wxSize size = editor->Combo()->GetSize();
+    return MenuAsShown(editor->ObjectMenu(), editor->Combo(), wxPoint(size.x / 3, size.y / 2));
+}
+
+MenuStates CellMenuStates(bool copyPools, bool pastePools, bool copyCells, bool pasteCells, bool deletePool)
+{
+    return {{"Copy Pools", copyPools}, {"Paste Pools", pastePools}, {"Copy Cells", copyCells},
+            {"Paste Cells", pasteCells}, {"Delete Pool", deletePool}, {"Refresh", true}};
+}
+
+// Everything the editors can change in the model, as text.
+std::string ModelText(const MercenaryList& model)
+{
+    std::ostringstream out;
+    const auto values = [&out](const MercValues& v) {
+        out << " " << v.exp << " " << v.cost << " " << v.replenishLow << " " << v.replenishHigh << " " << v.max
+            << " " << v.initial;
+    };
+    for (const auto& pool : model.Pools().Pools()) {
+        out << "pool " << Utf8(pool->Name()) << ":";
+        for (const PoolEntry* entry : pool->Entries())
+            out << " " << entry->Id();
+        out << "\n";
+    }
+    for (const auto& mercenary : model.Mercenaries()) {
+        out << "mercenary " << Utf8(mercenary->Name()) << ":";
+        values(mercenary->UniversalValues());
+        out << "\n";
+        for (const PoolEntry* entry : mercenary->Entries()) {
+            out << "  " << entry->Id() << " " << Utf8(entry->PoolName()) << ":";
+            values(entry->Values());
+            out << "\n";
+        }
+    }
+    return out.str();
+}
 
 TEST_F(EditorTest, ANewEditorIsHiddenReadOnlyAndLaidOutAsThePartSays)
 {
@@ -324,6 +445,54 @@ TEST_F(EditorTest, EditsInPoolsModeWithRealValuesShown)
     EXPECT_EQ(std::vector<SentEvent>(3, Combo(EDITOR_POOL_VALUES_CHANGED)), parent->events);
 }
 
+// A typed number that does not fit, or that would take a real value below
+// 0, is stored clamped: the cell then shows what is stored, as a refresh
+// shows it, not what was typed.
+TEST_F(EditorTest, AClampedCellShowsTheStoredValue)
+{
+    mercenaryEditor->Show();
+    mercenaryEditor->SetReadOnly(false);
+    mercenaryEditor->RefreshGrid(T("Archers"));
+    wxGrid* grid = mercenaryEditor->Grid();
+    ASSERT_EQ("North", Utf8(grid->GetCellValue(2, 1)));
+    const PoolEntry* north = EntryOf("Archers", "North");
+    const std::string floatMax = "340282346638528859811704183484516925440.000000";
+    const struct {
+        int row;
+        int column;
+        const char* typed;
+        std::string shown;
+    } cases[] = {
+        {2, 3, "99999999999", "2147483647"},
+        {2, 4, "1e40", floatMax},
+        {0, 3, "-2147483648", "-2147483647"}, // the lowest base
+        {2, 3, "-5", "2147483647"},           // limited to a real value of 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeIntoCell(mercenaryEditor, c.row, c.column, T(c.typed));
+        EXPECT_EQ(c.shown, Utf8(grid->GetCellValue(c.row, c.column)));
+    }
+    EXPECT_EQ(0, north->RealValues().cost);
+    Texts shown = RowTexts(mercenaryEditor, 2);
+    mercenaryEditor->RefreshShown();
+    EXPECT_EQ(shown, RowTexts(mercenaryEditor, 2));
+
+    // Real values shown: the real value that is stored.
+    poolEditor->Show();
+    poolEditor->SetReadOnly(false);
+    ToggleShowRealData(poolEditor, true);
+    poolEditor->RefreshGrid(T("North"));
+    ASSERT_EQ("Pikes", Utf8(poolEditor->Grid()->GetCellValue(1, 1)));
+    TypeIntoCell(poolEditor, 1, 3, wxS("99999999999"));
+    EXPECT_EQ("2147483647", Utf8(poolEditor->Grid()->GetCellValue(1, 3)));
+    TypeIntoCell(poolEditor, 1, 5, wxS("1e40"));
+    EXPECT_EQ(floatMax, Utf8(poolEditor->Grid()->GetCellValue(1, 5)));
+    shown = RowTexts(poolEditor, 1);
+    poolEditor->RefreshShown();
+    EXPECT_EQ(shown, RowTexts(poolEditor, 1));
+}
+
 TEST_F(EditorTest, AnEditLandsOnTheShownObjectWhateverIsSelected)
 {
     poolEditor->Show();
@@ -426,42 +595,136 @@ TEST_F(EditorTest, RowLabelsOfTheBaseAndSumsRowsDoNotSelect)
     EXPECT_EQ(1u, poolEditor->Grid()->GetSelectedRows().size());
 }
 
+// The menu as a real right click opens it: the toolkit brings a popup menu's
+// items up to date for a frame, not for a dialog such as the editor.
 TEST_F(EditorTest, MenuItemsFollowReadOnlySelectionsAndCopies)
 {
-    poolEditor->Show();
+    ShowForTheRealPointer(poolEditor);
     poolEditor->RefreshGrid(T("North"));
     wxGrid* grid = poolEditor->Grid();
+    const wxPoint firstRow = RowLabelPoint(poolEditor, 0);
     using E = MercenaryEditor;
-    // Read-only: only "Copy Cells" (with a cell selected) and "Refresh".
-    grid->SelectRow(0);
+    // Read-only, a row selected through its label and a cell: only "Copy
+    // Cells" and "Refresh".
+    ClickRowLabel(poolEditor, 0);
     grid->SelectBlock(1, 2, 1, 2, true);
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_COPY_POOLS));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_PASTE_POOLS));
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_COPY_CELLS));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_PASTE_CELLS));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_DELETE_ENTRIES));
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_REFRESH));
+    EXPECT_EQ(CellMenuStates(false, false, true, false, false), CellMenuAsShown(poolEditor, firstRow));
+    EXPECT_EQ(1u, grid->GetSelectedRows().size()); // the right click kept the selection
     SendMenu(poolEditor, E::ID_COPY_CELLS);
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_PASTE_CELLS));
+    EXPECT_EQ(CellMenuStates(false, false, true, false, false), CellMenuAsShown(poolEditor, firstRow));
 
     // Editable.
     poolEditor->SetReadOnly(false);
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_COPY_POOLS));
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_DELETE_ENTRIES));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_PASTE_POOLS));
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_PASTE_CELLS));
+    EXPECT_EQ(CellMenuStates(true, false, true, true, true), CellMenuAsShown(poolEditor, firstRow));
     SendMenu(poolEditor, E::ID_COPY_POOLS);
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_PASTE_POOLS));
-    for (int id : {E::ID_ADD, E::ID_RENAME, E::ID_DELETE})
-        EXPECT_TRUE(Enabled(poolEditor, id));
+    EXPECT_EQ(CellMenuStates(true, true, true, true, true), CellMenuAsShown(poolEditor, firstRow));
+    EXPECT_EQ((MenuStates{{"Add", true}, {"Rename", true}, {"Delete", true}}), ObjectMenuAsShown(poolEditor));
 
     // Nothing selected.
     grid->ClearSelection();
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_COPY_POOLS));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_DELETE_ENTRIES));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_COPY_CELLS));
-    EXPECT_FALSE(Enabled(poolEditor, E::ID_PASTE_CELLS));
-    EXPECT_TRUE(Enabled(poolEditor, E::ID_PASTE_POOLS)); // the store holds copies
+    EXPECT_EQ(CellMenuStates(false, true, false, false, false), CellMenuAsShown(poolEditor, firstRow));
+
+    // The other editor, read-only, while the store holds copies: a row
+    // selected through its label offers nothing that would change data.
+    poolEditor->Hide();
+    ShowForTheRealPointer(mercenaryEditor);
+    mercenaryEditor->RefreshGrid(T("Archers"));
+    ClickRowLabel(mercenaryEditor, 1);
+    EXPECT_EQ(CellMenuStates(false, false, false, false, false),
+              CellMenuAsShown(mercenaryEditor, RowLabelPoint(mercenaryEditor, 1)));
+}
+
+// However a command reaches a read-only editor (a menu item whose state was
+// not brought up to date, a key), it changes nothing: no value, entry, name
+// or copy, no event to the main window, no dialog.
+TEST_F(EditorTest, ReadOnlyEditorsRefuseEveryCommandThatWouldChangeData)
+{
+    using E = MercenaryEditor;
+    // Copies in the store and remembered cells, made while editable.
+    poolEditor->SetReadOnly(false);
+    poolEditor->RefreshGrid(T("North"));
+    poolEditor->Grid()->SelectRow(0);
+    poolEditor->Grid()->SelectRow(1, true);
+    SendMenu(poolEditor, E::ID_COPY_POOLS);
+    ASSERT_EQ(2, EntryClipboard::Instance().Count());
+    const PoolEntry* copies[] = {EntryClipboard::Instance().Slot(0), EntryClipboard::Instance().Slot(1)};
+    for (MercenaryEditor* editor : {poolEditor, mercenaryEditor}) {
+        editor->SetReadOnly(false);
+        editor->RefreshGrid(editor == poolEditor ? T("North") : T("Archers"));
+        editor->Grid()->SelectBlock(1, 3, 1, 3);
+        editor->Grid()->SelectBlock(1, 4, 1, 4, true);
+        SendMenu(editor, E::ID_COPY_CELLS);
+        ASSERT_EQ(2u, editor->CopiedCells().size());
+    }
+    // Read-only again, as the main window makes them when Edit Mode ends.
+    for (MercenaryEditor* editor : {poolEditor, mercenaryEditor}) {
+        editor->SetReadOnly(true);
+        editor->RefreshShown();
+    }
+    const std::string before = ModelText(*model);
+    const Texts poolNames = ComboItems(poolEditor);
+    const Texts mercenaryNames = ComboItems(mercenaryEditor);
+    parent->events.clear();
+
+    for (MercenaryEditor* editor : {poolEditor, mercenaryEditor}) {
+        SCOPED_TRACE(editor == poolEditor ? "pools mode" : "mercenary mode");
+        const Texts shown = ColumnTexts(editor, 3);
+        editor->Grid()->SelectRow(1);
+        editor->Grid()->SelectBlock(0, 3, 0, 3, true);
+        // "Add", "Rename" and "Delete" would ask first: an unexpected dialog
+        // fails the test.
+        for (int id : {E::ID_COPY_POOLS, E::ID_PASTE_POOLS, E::ID_PASTE_CELLS, E::ID_DELETE_ENTRIES, E::ID_ADD,
+                       E::ID_RENAME, E::ID_DELETE})
+            SendMenu(editor, id);
+        EXPECT_EQ(shown, ColumnTexts(editor, 3));
+    }
+    EXPECT_EQ(before, ModelText(*model));
+    ASSERT_EQ(2, EntryClipboard::Instance().Count());
+    EXPECT_EQ(copies[0], EntryClipboard::Instance().Slot(0));
+    EXPECT_EQ(copies[1], EntryClipboard::Instance().Slot(1));
+    EXPECT_EQ(poolNames, ComboItems(poolEditor));
+    EXPECT_EQ(mercenaryNames, ComboItems(mercenaryEditor));
+    EXPECT_TRUE(parent->events.empty());
+}
+
+// A value typed while the editor was editable but stored only once it is
+// read-only (the cells follow the switch at the next refresh, and the
+// refresh ends an open edit first) is not stored: the cell shows the stored
+// value again and the main window hears nothing.
+TEST_F(EditorTest, AnEditEndedAfterTheSwitchToReadOnlyIsNotStored)
+{
+    mercenaryEditor->Show();
+    mercenaryEditor->SetReadOnly(false);
+    mercenaryEditor->RefreshGrid(T("Archers"));
+    const std::string before = ModelText(*model);
+    const Texts costs = ColumnTexts(mercenaryEditor, 3);
+    parent->events.clear();
+
+    // An edit open while the main window switches and refreshes.
+    wxGrid* grid = mercenaryEditor->Grid();
+    grid->SetGridCursor(1, 3);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlEnabled());
+    wxGridCellEditor* cellEditor = grid->GetCellEditor(1, 3);
+    auto* entry = dynamic_cast<wxTextCtrl*>(cellEditor->GetControl());
+    cellEditor->DecRef();
+    ASSERT_NE(nullptr, entry);
+    entry->SetValue(wxS("77"));
+    mercenaryEditor->SetReadOnly(true);
+    mercenaryEditor->RefreshShown();
+    guitest::PumpEvents();
+    EXPECT_EQ(before, ModelText(*model));
+    EXPECT_EQ(costs, ColumnTexts(mercenaryEditor, 3));
+
+    // An edit begun and ended between the switch and the refresh.
+    mercenaryEditor->SetReadOnly(false);
+    mercenaryEditor->RefreshShown();
+    mercenaryEditor->SetReadOnly(true);
+    for (int row : {0, 2})
+        TypeIntoCell(mercenaryEditor, row, 3, wxS("55"));
+    EXPECT_EQ(before, ModelText(*model));
+    EXPECT_EQ(costs, ColumnTexts(mercenaryEditor, 3));
+    EXPECT_TRUE(parent->events.empty());
 }
 
 TEST_F(EditorTest, CopyAndPastePools)
@@ -569,10 +832,10 @@ TEST_F(EditorTest, DeletePoolRemovesTheSelectedRowsEntries)
     EXPECT_EQ(1u, pools->Find(T("North"))->Entries().size());
     EXPECT_EQ((Texts{"Base Data", "Empty", "South"}), ColumnTexts(mercenaryEditor, 1));
 
-    // No row selected: still refreshed and told.
+    // No row selected: nothing to remove, so nothing is refreshed or told.
     mercenaryEditor->Grid()->ClearSelection();
     SendMenu(mercenaryEditor, MercenaryEditor::ID_DELETE_ENTRIES);
-    EXPECT_EQ(std::vector<SentEvent>(2, Combo(EDITOR_MERCENARY_VALUES_CHANGED)), parent->events);
+    EXPECT_EQ((std::vector<SentEvent>{Combo(EDITOR_MERCENARY_VALUES_CHANGED)}), parent->events);
 
     poolEditor->SetReadOnly(false);
     poolEditor->RefreshGrid(T("North"));
@@ -605,14 +868,29 @@ TEST_F(EditorTest, AddRenameAndDeletePools)
     SendMenu(poolEditor, MercenaryEditor::ID_RENAME);
 
     // Names table `Pools` cannot hold are refused with the editor's message
-    // (the empty name too, while the combo box shows a name).
+    // (the empty name too, while the combo box shows a name), and the reason
+    // on a line of its own.
+    const std::string fixedColumns = "\" is one of the names EDU, mercenary and data that table mercenaries uses "
+                                     "for its own columns (letter case does not count).";
+    const struct {
+        wxString name;
+        std::string reason;
+    } refusedAdds[] = {
+        {wxString(), "The pool name is empty."},
+        {wxS("north"), "Another pool is already named \"North\" (letter case does not count)."},
+        {wxS("my_pool"), "Another pool is already named \"my_pool\" (letter case does not count)."},
+        {wxS("Data"), "\"Data" + fixedColumns},
+        {wxString('x', 65), "The pool name \"" + std::string(65, 'x') + "\" is longer than 64 characters."},
+        {T("Ost\xe2\x82\xac"), "The pool name \"Ost\xe2\x82\xac\" holds characters the tables cannot store."},
+    };
     poolEditor->RefreshGrid(T("North"));
-    for (const wxString& bad : std::vector<wxString>{wxString(), wxS("north"), wxS("Data"), wxString('x', 65), wxS("my_pool")}) {
-        wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_ADD), ExpectTextEntry(&entry, bad),
+    for (const auto& refused : refusedAdds) {
+        message = ShownMessage();
+        wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_ADD), ExpectTextEntry(&entry, refused.name),
                       ExpectMessage(&message));
+        EXPECT_EQ((Texts{"Couldn't add Pool. Try different pool name.\n" + refused.reason}), message.texts);
+        EXPECT_EQ("Error!", message.caption);
     }
-    EXPECT_EQ(Texts(5, "Couldn't add Pool. Try different pool name."), message.texts);
-    EXPECT_EQ("Error!", message.caption);
     EXPECT_EQ(4u, pools->Pools().size());
 
     // OK with the shown name, and Cancel, do nothing.
@@ -635,7 +913,10 @@ TEST_F(EditorTest, AddRenameAndDeletePools)
         wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_RENAME), ExpectTextEntry(&entry, bad),
                       ExpectMessage(&message));
     }
-    EXPECT_EQ(Texts(3, "Please choose diferent name or select pool."), message.texts);
+    const std::string refusedRename = "Please choose diferent name or select pool.\n";
+    EXPECT_EQ((Texts{refusedRename + "Another pool is already named \"South\" (letter case does not count).",
+                     refusedRename + "\"EDU" + fixedColumns, refusedRename + "The pool name is empty."}),
+              message.texts);
     // A change of letter case of its own name is fine.
     wxTEST_DIALOG(SendMenu(poolEditor, MercenaryEditor::ID_RENAME), ExpectTextEntry(&entry, wxS("OUR_pool")));
     EXPECT_EQ("OUR_pool", Utf8(poolEditor->ComboText()));
@@ -877,6 +1158,7 @@ TEST_F(EditorTest, AHiddenEditorsNamesAreInItsComboBoxOnceShownOrLookedUp)
 
     // Names changed while hidden are the ones listed when it is shown.
     poolEditor->Hide();
+    poolEditor->SetReadOnly(false);
     SendMenu(poolEditor, MercenaryEditor::ID_DELETE);
     ASSERT_EQ(nullptr, pools->Find(T("South")));
     parent->events.clear();
