@@ -14,6 +14,7 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -610,6 +611,59 @@ TEST_F(MainFrameTest, CommandsThatNeedAUnitOrOpenDialogs)
     SendMenu(frame, F::ID_PROVINCE_DETAILS);
     EXPECT_TRUE(frame->ProvinceData()->IsShown());
     wxTEST_DIALOG(SendMenu(frame, F::ID_ABOUT), wxExpectDismissableModal<AboutDialog>(wxID_CANCEL));
+}
+
+// A filter change that leaves the unit list as it was still leaves no unit
+// chosen: the box shows no text (not the unit chosen before), and the
+// commands that read the box act on no unit.
+TEST_F(MainFrameTest, AFilterThatKeepsTheUnitListLeavesNoUnitShown)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    const std::vector<unsigned char> plain = ShownPixels(frame);
+    const std::vector<std::string> units = Items(frame->UnitCombo());
+    auto setExact = [frame](bool exact) {
+        frame->ExactMicLevelBox()->SetValue(exact);
+        guitest::SendCommand(frame->ExactMicLevelBox(), wxEVT_CHECKBOX, exact ? 1 : 0);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> filters = {
+        {"Exact ticked at level ALL", [&] { setExact(true); }},
+        {"Exact unticked at level ALL", [&] { setExact(false); }},
+        {"MIC complex ALL chosen again", [&] { ChooseEntry(frame->MicComplexCombo(), wxS("ALL")); }},
+        {"MIC level ALL chosen again", [&] { ChooseEntry(frame->MicLevelCombo(), wxS("ALL")); }},
+    };
+    for (const auto& [what, apply] : filters) {
+        SCOPED_TRACE(what);
+        ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+        apply();
+        EXPECT_EQ(units, Items(frame->UnitCombo()));
+        EXPECT_EQ("", Utf8(frame->UnitCombo()->GetValue()));
+        EXPECT_EQ(wxNOT_FOUND, frame->UnitCombo()->GetSelection());
+    }
+
+    ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    ASSERT_EQ("Archers", Utf8(frame->UnitDetails()->UnitCombo()->GetValue()));
+    ASSERT_TRUE(plain != ShownPixels(frame));
+    ChooseEntry(frame->MicLevelCombo(), wxS("ALL"));
+
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"First select unit!"}), shown.texts);
+    PressKey(frame, 'R', true);
+    EXPECT_EQ("0 Province should be marked.", StatusField(frame, 0));
+    EXPECT_TRUE(plain == ShownPixels(frame)) << "a unit is drawn";
+    // "Unit Details" shows no unit either, and with it open "Regenerate Map"
+    // draws no unit's coverage.
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    EXPECT_EQ("", Utf8(frame->UnitDetails()->UnitCombo()->GetValue()));
+    EXPECT_EQ(wxNOT_FOUND, frame->UnitDetails()->UnitCombo()->GetSelection());
+    EXPECT_EQ(0, frame->UnitDetails()->FactionList()->GetItemCount());
+    ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+    ChooseEntry(frame->MicComplexCombo(), wxS("ALL"));
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    SendMenu(frame, F::ID_REGENERATE_MAP);
+    EXPECT_TRUE(plain == ShownPixels(frame)) << "a unit's coverage is drawn";
 }
 
 TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)
