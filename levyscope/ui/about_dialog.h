@@ -31,7 +31,7 @@ private:
 class AboutDialog : public wxDialog {
 public:
     enum { ID_PANEL = 1001 };
-    static constexpr long kDefaultStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT;
+    static constexpr long kDefaultStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU;
 
     AboutDialog(wxWindow* parent, wxWindowID id = 1, const wxString& title = wxS("About"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,

@@ -13,8 +13,7 @@ class wxStaticText;
 class ColorLegendDialog : public wxDialog {
 public:
     enum { ID_BACKGROUND_PANEL = 1002, ID_LEGEND_TEXT = 1003, ID_STRIP_PANEL = 1005 };
-    static constexpr long kDefaultStyle = wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxSYSTEM_MENU |
-                                          wxRESIZE_BORDER | wxDIALOG_NO_PARENT;
+    static constexpr long kDefaultStyle = wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER;
 
     ColorLegendDialog(wxWindow* parent, wxWindowID id = 1, const wxString& title = wxS("Color Legent"),
                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,

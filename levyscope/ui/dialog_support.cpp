@@ -1,5 +1,6 @@
 #include "levyscope/ui/dialog_support.h"
 
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 
 void HideReusableDialog(wxDialog& dialog)
@@ -15,4 +16,19 @@ void GrowToFitText(wxWindow& control)
     wxSize size = control.GetSize();
     size.IncTo(control.GetBestSize());
     control.SetSize(size);
+}
+
+void ShowNoEntry(wxComboBox& combo)
+{
+    combo.SetSelection(wxNOT_FOUND);
+    combo.ChangeValue(wxString());
+}
+
+void ShowEntry(wxComboBox& combo, const wxString& text)
+{
+    const int index = combo.FindString(text, true);
+    if (index == wxNOT_FOUND)
+        ShowNoEntry(combo);
+    else
+        combo.SetSelection(index);
 }

@@ -161,8 +161,11 @@ bool LevyscopeFrame::CreateControlsAndLoad()
     // passes the event on to it.
     Bind(wxEVT_SIZE, &LevyscopeFrame::OnSizeMoveGauge, this);
 
+    // Every dialog is a child of this window, its GTK window transient for
+    // this one: the window manager keeps it above this window, so that a
+    // modal one cannot fall behind the window it blocks.
     aboutDialog_ = new AboutDialog(this, 1, wxS("About"), wxDefaultPosition, wxDefaultSize,
-                                   wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT);
+                                   wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
 
     progress.Update(10, wxS("Loading data..."));
     if (!LoadStores(progress))
@@ -398,15 +401,14 @@ bool LevyscopeFrame::LoadStores(wxProgressDialog& progress)
     micLevelCombo_->SetSelection(0);
 
     provinceDataDialog_ = new ProvinceDataDialog(this, 1, wxS("Province Data"), wxDefaultPosition, wxDefaultSize,
-                                                 wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxDIALOG_NO_PARENT);
+                                                 wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX);
     mapPanel_->SetHost(this);
     mapPanel_->SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     legendDialog_ = new ColorLegendDialog(this, 1, wxS("Color Legent"), wxDefaultPosition, wxDefaultSize,
-                                          wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxSYSTEM_MENU |
-                                              wxRESIZE_BORDER | wxDIALOG_NO_PARENT);
+                                          wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
     propagationDialog_ = new PropagationDialog(this, 1, wxS("Unit propagation"), wxDefaultPosition, wxDefaultSize,
-                                               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT);
+                                               wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
     return true;
 }
 

@@ -86,7 +86,7 @@ void LevyscopeFrame::OnCheckConditions(wxCommandEvent&)
     // Every check makes a dialog of its own, which destroys itself when
     // closed; the frame keeps no reference to it.
     auto* dialog = new ConditionCheckDialog(this, 1, wxS("Recruitment Check"), wxDefaultPosition, wxDefaultSize,
-                                            wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT);
+                                            wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
     dialog->Fill(unitCatalog_->CheckConditions(governmentList_.get()));
     dialog->Show();
 }

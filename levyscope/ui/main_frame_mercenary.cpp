@@ -15,6 +15,7 @@
 
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/dialog_support.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
 #include "levyscope/ui/mercenary_editor.h"
@@ -93,7 +94,7 @@ void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
     mercenaryList_->Select(name);
     switch (event.GetId()) {
     case EDITOR_OPEN_MERCENARY:
-        mercenariesCombo_->SetValue(name);
+        ShowEntry(*mercenariesCombo_, name);
         mercenaryEditor_->RefreshGrid(name);
         mapPanel_->HighlightProvinces(poolList_->SelectedEntryHighlights());
         return;
@@ -101,7 +102,7 @@ void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
         mercenaryEditor_->RefreshGrid(name);
         break;
     case EDITOR_MERCENARY_CHOSEN:
-        mercenariesCombo_->SetValue(name);
+        ShowEntry(*mercenariesCombo_, name);
         break;
     default:
         break;
@@ -120,7 +121,7 @@ void LevyscopeFrame::OnPoolSelected(wxCommandEvent& event)
     // The pool editor's RefreshGrid also makes the pool the selected one.
     switch (event.GetId()) {
     case EDITOR_OPEN_POOL:
-        poolsCombo_->SetValue(name);
+        ShowEntry(*poolsCombo_, name);
         poolEditor_->RefreshGrid(name);
         mapPanel_->HighlightProvinces(mercenaryList_->SelectedHighlights());
         return;
@@ -129,10 +130,10 @@ void LevyscopeFrame::OnPoolSelected(wxCommandEvent& event)
         break;
     case kMapPoolChosenId:
         poolEditor_->RefreshGrid(name);
-        poolsCombo_->SetValue(name);
+        ShowEntry(*poolsCombo_, name);
         break;
     case EDITOR_POOL_CHOSEN:
-        poolsCombo_->SetValue(name);
+        ShowEntry(*poolsCombo_, name);
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "levyscope/data/unit_catalog.h"
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/dialog_support.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
 #include "levyscope/ui/province_data_dialog.h"
@@ -24,18 +25,19 @@ namespace {
 const wxString kAllUnits = wxS("ALL");
 const wxString kNoUnit = wxS("None");
 
-// Empties the combo box's text and makes the names its list. The toolkit
-// takes tens of milliseconds to append a few hundred entries, so a list that
-// is already there stays.
+// Makes the names the combo box's list, with no entry selected and an empty
+// text. The toolkit takes tens of milliseconds to append a few hundred
+// entries, so a list that is already there stays.
 void RefillCombo(wxComboBox* combo, const wxArrayString& names)
 {
     bool same = combo->GetCount() == names.size();
     for (unsigned i = 0; same && i < names.size(); ++i)
         same = combo->GetString(i) == names[i];
     if (same) {
-        combo->SetSelection(wxNOT_FOUND);
+        ShowNoEntry(*combo);
         return;
     }
+    // Clearing also empties the text.
     combo->Freeze();
     combo->Clear();
     combo->Append(names);
@@ -71,7 +73,7 @@ void LevyscopeFrame::FollowUnitDetails(const wxString& factionName, const wxStri
 {
     factionCombo_->SetValue(factionName);
     SelectFaction();
-    unitCombo_->SetValue(unitName);
+    ShowEntry(*unitCombo_, unitName);
 }
 
 void LevyscopeFrame::OnFactionSelected(wxCommandEvent&)
@@ -207,7 +209,7 @@ void LevyscopeFrame::RefillPoolsCombo()
     RefillCombo(poolsCombo_, SortedInByteOrder(poolList_->Names()));
     wxString selected;
     if (poolList_->SelectedPoolName(selected))
-        poolsCombo_->SetValue(selected);
+        ShowEntry(*poolsCombo_, selected);
 }
 
 void LevyscopeFrame::OnClearMap(wxCommandEvent&)

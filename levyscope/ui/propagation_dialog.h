@@ -18,7 +18,7 @@ public:
     PropagationDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                       const wxPoint& position = wxDefaultPosition,
                       const wxSize& size = wxDefaultSize,
-                      long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxDIALOG_NO_PARENT);
+                      long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU);
     ~PropagationDialog() override;
 
     // Lists the catalog's factions, unchecked and in byte order, leaving out

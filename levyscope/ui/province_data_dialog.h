@@ -40,7 +40,7 @@ public:
         ID_CARD_BOX = 1010,
     };
     // Caption, close box and minimize box; no system menu, no resize border.
-    static constexpr long kDefaultStyle = wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX | wxDIALOG_NO_PARENT;
+    static constexpr long kDefaultStyle = wxCAPTION | wxCLOSE_BOX | wxMINIMIZE_BOX;
     // Width without and with the card area, and the height of both.
     static constexpr int kNarrowWidth = 343;
     static constexpr int kWideWidth = 840;

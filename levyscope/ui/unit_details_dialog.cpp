@@ -130,7 +130,7 @@ void UnitDetailsDialog::FillRows(const wxString& unitName)
 
 void UnitDetailsDialog::SetUnit(const wxString& unitName, const wxString& factionName)
 {
-    unitCombo_->SetValue(unitName);
+    ShowEntry(*unitCombo_, unitName);
     FillRows(unitName);
     for (long row = 0; row < factionList_->GetItemCount(); ++row) {
         if (factionList_->GetItemText(row, 0) == factionName) {
@@ -146,7 +146,7 @@ void UnitDetailsDialog::SetUnit(const wxString& unitName, const wxString& factio
 void UnitDetailsDialog::SelectNewUnit(const UnitRecord& record)
 {
     unitCombo_->Append(record.Name());
-    unitCombo_->SetValue(record.Name());
+    ShowEntry(*unitCombo_, record.Name());
     FillRows(record.Name());
 }
 

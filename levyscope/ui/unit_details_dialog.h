@@ -47,7 +47,7 @@ public:
     // the last change.
     static constexpr int kSelectionDelayMs = 400;
     static constexpr long kDefaultStyle =
-        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxDIALOG_NO_PARENT;
+        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
 
     UnitDetailsDialog(wxWindow* parent, wxWindowID id = 1, const wxString& title = wxS("Unit Details"),
                       const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,

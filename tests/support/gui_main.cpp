@@ -134,6 +134,27 @@ void DestroyTopLevelWindows()
     }
 }
 
+wxWindow* TransientParent(const wxTopLevelWindow& window)
+{
+    // Looked up at run time like GDK's calls above.
+    using TransientFor = void* (*)(void*);
+    static const auto transientFor =
+        reinterpret_cast<TransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
+    if (!transientFor) {
+        ADD_FAILURE() << "GTK's gtk_window_get_transient_for is not loaded";
+        return nullptr;
+    }
+    void* parent = transientFor(window.GetHandle());
+    if (!parent)
+        return nullptr;
+    for (wxWindow* candidate : wxTopLevelWindows) {
+        if (candidate->GetHandle() == parent)
+            return candidate;
+    }
+    ADD_FAILURE() << "transient for a GTK window that is no top-level window of the toolkit";
+    return nullptr;
+}
+
 } // namespace guitest
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 #include <wx/string.h>
 
+class wxTopLevelWindow;
 class wxWindow;
 
 namespace guitest {
@@ -29,6 +30,11 @@ void SendCommand(wxWindow* window, wxEventType type, int intValue = 0,
 
 // Destroys every top-level window that is still there and pumps.
 void DestroyTopLevelWindows();
+
+// The top-level window whose GTK window the given one is transient for (the
+// window the window manager keeps it above and minimises it with), as GTK
+// itself holds it; none when it is transient for no window.
+wxWindow* TransientParent(const wxTopLevelWindow& window);
 
 // While an object of this class lives, a modal dialog that no wxTEST_DIALOG
 // answers runs its real modal loop instead of being cancelled, for tests of

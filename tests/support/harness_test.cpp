@@ -2,6 +2,7 @@
 // its event, a timer, and a message box answered through wx/testing.h.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
@@ -37,4 +38,23 @@ TEST(Harness, ExpectedMessageBoxIsAnswered)
     wxTEST_DIALOG(answer = wxMessageBox("Continue?", "Message", wxYES_NO),
                   wxExpectModal<wxMessageDialog>(wxNO).Describe("the question"));
     EXPECT_EQ(wxNO, answer);
+}
+
+// The transient parent is read from GTK: a dialog made with a parent is
+// transient for it, one made without is transient for no window.
+TEST(Harness, TransientParentIsReadFromTheRealWindows)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "harness");
+    auto* child = new wxDialog(frame, wxID_ANY, "child");
+    auto* orphan = new wxDialog(nullptr, wxID_ANY, "orphan");
+    frame->Show();
+    child->Show();
+    orphan->Show();
+    guitest::PumpEvents();
+    EXPECT_EQ(static_cast<wxWindow*>(frame), guitest::TransientParent(*child));
+    EXPECT_EQ(nullptr, guitest::TransientParent(*orphan));
+    EXPECT_EQ(nullptr, guitest::TransientParent(*frame));
+    orphan->Destroy();
+    frame->Destroy();
+    guitest::PumpEvents();
 }

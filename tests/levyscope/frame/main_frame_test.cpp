@@ -12,14 +12,17 @@
 #include <wx/checklst.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/statbox.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
 
 #include "tests/levyscope/ui/dialog_fixtures.h"
@@ -31,6 +34,7 @@
 #include "levyscope/data/user_interface.h"
 #include "levyscope/ui/about_dialog.h"
 #include "levyscope/ui/color_legend_dialog.h"
+#include "levyscope/ui/condition_check_dialog.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
 #include "levyscope/ui/propagation_dialog.h"
@@ -610,6 +614,119 @@ TEST_F(MainFrameTest, CommandsThatNeedAUnitOrOpenDialogs)
     SendMenu(frame, F::ID_PROVINCE_DETAILS);
     EXPECT_TRUE(frame->ProvinceData()->IsShown());
     wxTEST_DIALOG(SendMenu(frame, F::ID_ABOUT), wxExpectDismissableModal<AboutDialog>(wxID_CANCEL));
+}
+
+// The window that the dialog's GTK window is transient for while the command
+// runs it modally for real; its close box ends the run (a timer ends a run
+// that does not end, failing the test).
+wxWindow* TransientParentWhileModal(LevyscopeFrame* frame, int command, wxDialog* dialog)
+{
+    guitest::RealModalRuns realRun;
+    wxTimer rescue;
+    rescue.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
+        ADD_FAILURE() << "the close box did not end the modal run";
+        dialog->EndModal(wxID_ABORT);
+    });
+    rescue.StartOnce(5000);
+    bool modal = false;
+    wxWindow* parent = nullptr;
+    dialog->CallAfter([&] {
+        modal = dialog->IsModal() && dialog->IsShown();
+        parent = guitest::TransientParent(*dialog);
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, dialog->GetId());
+        close.SetEventObject(dialog);
+        close.SetCanVeto(true);
+        dialog->ProcessWindowEvent(close);
+    });
+    SendMenu(frame, command);
+    rescue.Stop();
+    EXPECT_TRUE(modal);
+    return parent;
+}
+
+// Every dialog of the main window is transient for it, as its GTK window
+// says, shown or run modally: the window manager keeps it above the main
+// window, so that a modal one cannot hide behind the window it blocks.
+TEST_F(MainFrameTest, EveryDialogIsTransientForTheMainWindow)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    const wxWindow* main = frame;
+
+    SendMenu(frame, F::ID_LEGEND);
+    SendMenu(frame, F::ID_PROVINCE_DETAILS);
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    SendMenu(frame, F::ID_CHECK_CONDITIONS);
+    ConditionCheckDialog* check = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* found = dynamic_cast<ConditionCheckDialog*>(window))
+            check = found;
+    }
+    ASSERT_NE(nullptr, check);
+    const wxDialog* const shown[] = {frame->Legend(), frame->ProvinceData(), frame->UnitDetails(), check};
+    for (const wxDialog* dialog : shown) {
+        SCOPED_TRACE(Utf8(dialog->GetTitle()));
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(main, guitest::TransientParent(*dialog));
+    }
+
+    EXPECT_EQ(main, TransientParentWhileModal(frame, F::ID_ABOUT, frame->About()));
+    EXPECT_EQ(main, TransientParentWhileModal(frame, F::ID_PROPAGATE, frame->Propagation()));
+}
+
+// A filter change that leaves the unit list as it was still leaves no unit
+// chosen: the box shows no text (not the unit chosen before), and the
+// commands that read the box act on no unit.
+TEST_F(MainFrameTest, AFilterThatKeepsTheUnitListLeavesNoUnitShown)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    const std::vector<unsigned char> plain = ShownPixels(frame);
+    const std::vector<std::string> units = Items(frame->UnitCombo());
+    auto setExact = [frame](bool exact) {
+        frame->ExactMicLevelBox()->SetValue(exact);
+        guitest::SendCommand(frame->ExactMicLevelBox(), wxEVT_CHECKBOX, exact ? 1 : 0);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> filters = {
+        {"Exact ticked at level ALL", [&] { setExact(true); }},
+        {"Exact unticked at level ALL", [&] { setExact(false); }},
+        {"MIC complex ALL chosen again", [&] { ChooseEntry(frame->MicComplexCombo(), wxS("ALL")); }},
+        {"MIC level ALL chosen again", [&] { ChooseEntry(frame->MicLevelCombo(), wxS("ALL")); }},
+    };
+    for (const auto& [what, apply] : filters) {
+        SCOPED_TRACE(what);
+        ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+        apply();
+        EXPECT_EQ(units, Items(frame->UnitCombo()));
+        EXPECT_EQ("", Utf8(frame->UnitCombo()->GetValue()));
+        EXPECT_EQ(wxNOT_FOUND, frame->UnitCombo()->GetSelection());
+    }
+
+    ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    ASSERT_EQ("Archers", Utf8(frame->UnitDetails()->UnitCombo()->GetValue()));
+    ASSERT_TRUE(plain != ShownPixels(frame));
+    ChooseEntry(frame->MicLevelCombo(), wxS("ALL"));
+
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"First select unit!"}), shown.texts);
+    PressKey(frame, 'R', true);
+    EXPECT_EQ("0 Province should be marked.", StatusField(frame, 0));
+    EXPECT_TRUE(plain == ShownPixels(frame)) << "a unit is drawn";
+    // "Unit Details" shows no unit either, and with it open "Regenerate Map"
+    // draws no unit's coverage.
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    EXPECT_EQ("", Utf8(frame->UnitDetails()->UnitCombo()->GetValue()));
+    EXPECT_EQ(wxNOT_FOUND, frame->UnitDetails()->UnitCombo()->GetSelection());
+    EXPECT_EQ(0, frame->UnitDetails()->FactionList()->GetItemCount());
+    ChooseEntry(frame->UnitCombo(), wxS("Archers"));
+    ChooseEntry(frame->MicComplexCombo(), wxS("ALL"));
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    SendMenu(frame, F::ID_REGENERATE_MAP);
+    EXPECT_TRUE(plain == ShownPixels(frame)) << "a unit's coverage is drawn";
 }
 
 TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)

@@ -96,6 +96,57 @@ TEST_F(MercenaryEventsTest, ViewsListTheNamesSortedWithAllAmongThem)
     EXPECT_EQ(model->Pools().Pools()[1]->Name(), frame->PoolsCombo()->GetValue());
 }
 
+// A box refilled with the names it already lists shows no entry until one is
+// chosen again: not the mercenary chosen before a view switch, nor the
+// mercenary or pool chosen in the data held before a rebuild from a newer
+// data version (the new data have nothing selected).
+TEST_F(MercenaryEventsTest, ARefillWithTheSameNamesShowsNoOldChoice)
+{
+    const wxString mercenary = model->Mercenaries()[0]->Name();
+    Pool* pool = PoolWithRegions(0);
+    ASSERT_NE(nullptr, pool);
+    const wxString poolName = pool->Name();
+
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    ChooseEntry(frame->MercenariesCombo(), mercenary);
+    SendCheckMenu(frame, F::ID_POOLS_VIEW, true);
+    SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+    EXPECT_EQ("", Utf8(frame->MercenariesCombo()->GetValue()));
+    EXPECT_EQ(wxNOT_FOUND, frame->MercenariesCombo()->GetSelection());
+    // "Type Distibution" from the menu then draws no mercenary.
+    ASSERT_TRUE(MapShows(model->HighlightsOf(mercenary)));
+    SendCheckMenu(frame, F::ID_TYPE_DISTRIBUTION, true);
+    const std::vector<unsigned char> drawn = Pixels(frame);
+    frame->Map()->ShowBaseMap();
+    EXPECT_TRUE(Pixels(frame) == drawn) << "a mercenary is drawn";
+
+    struct Case {
+        int view;
+        wxComboBox* combo;
+        wxString name;
+        std::string version;
+    };
+    const Case cases[] = {
+        {F::ID_MERCENARIES_VIEW, frame->MercenariesCombo(), mercenary, "2"},
+        {F::ID_POOLS_VIEW, frame->PoolsCombo(), poolName, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.name));
+        SendCheckMenu(frame, c.view, true);
+        ChooseEntry(c.combo, c.name);
+        const std::vector<std::string> names = Items(c.combo);
+        SetLockRow("", c.version);
+        SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+        ASSERT_EQ(c.version, Utf8(frame->DataVersion()));
+        ASSERT_EQ(nullptr, frame->MercenaryModel()->Selected());
+        ASSERT_EQ(nullptr, frame->MercenaryModel()->Pools().Selected());
+        EXPECT_EQ(names, Items(c.combo));
+        EXPECT_EQ("", Utf8(c.combo->GetValue()));
+        EXPECT_EQ(wxNOT_FOUND, c.combo->GetSelection());
+        wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, false), wxExpectModal<wxMessageDialog>(wxID_NO));
+    }
+}
+
 TEST_F(MercenaryEventsTest, TheMercenaryComboDrawsTheDistributions)
 {
     SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);

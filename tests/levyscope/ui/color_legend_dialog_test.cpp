@@ -38,7 +38,7 @@ TEST_F(ColorLegendDialogTest, ControlsAndWindowHints)
     EXPECT_FALSE(dialog->IsShown());
     // There is no window manager under the test display, so the hints are
     // checked as the style the window was made with.
-    for (long flag : {wxCAPTION, wxSTAY_ON_TOP, wxCLOSE_BOX, wxSYSTEM_MENU, wxRESIZE_BORDER, wxDIALOG_NO_PARENT})
+    for (long flag : {wxCAPTION, wxSTAY_ON_TOP, wxCLOSE_BOX, wxSYSTEM_MENU, wxRESIZE_BORDER})
         EXPECT_TRUE(dialog->HasFlag(flag)) << std::hex << flag;
 
     auto* background = wxDynamicCast(ChildById(*dialog, ColorLegendDialog::ID_BACKGROUND_PANEL), wxPanel);
