@@ -236,6 +236,11 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
                      wxS("Warning!"), wxOK | wxICON_WARNING, this);
         return ExportOutcome::NothingToExport;
     }
+    // A value still being typed into an editor's cell goes with the export.
+    for (MercenaryEditor* editor : {mercenaryEditor_, poolEditor_}) {
+        if (editor)
+            editor->StoreOpenEdit();
+    }
     // An export gives the lock back while Edit Mode goes on, so by the next
     // one another program may hold the lock or have exported newer data:
     // writing over either would lose that program's work. So the export
