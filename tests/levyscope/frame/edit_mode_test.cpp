@@ -483,6 +483,34 @@ TEST_F(EditModeTest, ClosingAfterAnExportInEditModeStillAsksToExport)
     }
 }
 
+// Choosing the unit "ALL" unchecks Edit Mode but leaves the editors
+// editable; after an export gave the lock back, what is edited then must
+// still be asked about at closing.
+TEST_F(EditModeTest, ClosingWithEditableEditorsAfterTheUnitAllAsksToExport)
+{
+    LevyscopeFrame* frame = Open();
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ChooseEntry(frame->FactionCombo(), frame->FactionCombo()->GetString(0));
+    ChooseEntry(frame->UnitCombo(), wxS("ALL"));
+    ASSERT_FALSE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    ASSERT_FALSE(frame->HoldsLock());
+    ASSERT_FALSE(frame->MercenaryEditorWindow()->IsReadOnly());
+
+    frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{8, 888, 0.5f, 0.75f, 8, 1});
+    const std::string edited = frame->MercenaryModel()->Pools().MercenaryFileBytes();
+    ShownMessage shown;
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(true);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(event), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
+    guitest::PumpEvents();
+    EXPECT_EQ((std::vector<std::string>{kExportQuestion, "Data Exported Sucessfully."}), shown.texts);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ((Rows{{"", "3"}}), LockRow());
+    EXPECT_EQ(edited, SecondProgramsFile());
+}
+
 TEST_F(EditModeTest, AValueStillBeingTypedGoesWithTheExport)
 {
     LevyscopeFrame* frame = Open();
