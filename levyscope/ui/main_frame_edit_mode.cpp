@@ -236,6 +236,11 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
                      wxS("Warning!"), wxOK | wxICON_WARNING, this);
         return ExportOutcome::NothingToExport;
     }
+    // A value still being typed into an editor's cell goes with the export.
+    for (MercenaryEditor* editor : {mercenaryEditor_, poolEditor_}) {
+        if (editor)
+            editor->StoreOpenEdit();
+    }
     // An export gives the lock back while Edit Mode goes on, so by the next
     // one another program may hold the lock or have exported newer data:
     // writing over either would lose that program's work. So the export
@@ -297,10 +302,12 @@ bool LevyscopeFrame::ConfirmClose()
 {
     // Asked in Edit Mode, also when an earlier export gave the lock back
     // (what was changed since would be lost), and whenever this program
-    // holds the lock, also outside Edit Mode: choosing the unit "ALL" leaves
-    // Edit Mode without giving the lock back.
+    // holds the lock or its editors are editable, also outside Edit Mode:
+    // choosing the unit "ALL" unchecks Edit Mode without leaving it, so the
+    // lock stays taken and the editors editable.
     const bool editing = menuBar_ && menuBar_->IsChecked(ID_EDIT_MODE);
-    if (readOnly_ || !UsesEditLock() || !(holdsLock_ || editing))
+    const bool editorsEditable = mercenaryEditor_ && !mercenaryEditor_->IsReadOnly();
+    if (readOnly_ || !UsesEditLock() || !(holdsLock_ || editing || editorsEditable))
         return true;
     if (!AskYesNo(this, kExportQuestion, kExportCaption)) {
         GiveLockBack();

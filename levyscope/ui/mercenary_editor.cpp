@@ -293,9 +293,19 @@ void MercenaryEditor::SetMercenaryMode(MercenaryList& mercenaries, const UnitNam
 
 void MercenaryEditor::SetReadOnly(bool readOnly)
 {
+    // The switch comes from leaving Edit Mode, which then offers to export:
+    // a value typed but not yet entered belongs to what is exported.
+    if (readOnly)
+        StoreOpenEdit();
     readOnly_ = readOnly;
     if (combo_)
         combo_->SetPopupMenu(readOnly ? nullptr : objectMenu_);
+}
+
+void MercenaryEditor::StoreOpenEdit()
+{
+    if (grid_ && grid_->IsCellEditControlEnabled())
+        grid_->DisableCellEditControl();
 }
 
 // --- The combo box ------------------------------------------------------------
@@ -447,8 +457,7 @@ void MercenaryEditor::RefreshGrid(const wxString& name)
     // Without controls the rows wait in the table, the text in comboText_.
     const bool controls = grid_ != nullptr;
     // A cell being edited is stored first, into the row it was typed in.
-    if (controls && grid_->IsCellEditControlEnabled())
-        grid_->DisableCellEditControl();
+    StoreOpenEdit();
 
     const int currentRow = controls ? grid_->GetGridCursorRow() : -1;
     const int currentColumn = controls ? grid_->GetGridCursorCol() : -1;

@@ -99,8 +99,12 @@ public:
     // Mercenary mode: shows mercenaries of this list ("Mercenary Details").
     void SetMercenaryMode(MercenaryList& mercenaries, const UnitNameList& unitNames);
     // The combo box's menu ("Add", "Rename", "Delete") exists only while
-    // editable; the cells follow at the next refresh.
+    // editable; the cells follow at the next refresh. A value still being
+    // typed into a cell is stored before the editor becomes read-only.
     void SetReadOnly(bool readOnly);
+    // Ends an open cell edit as Enter would: the typed value is stored (and
+    // the main window told) unless the editor is read-only.
+    void StoreOpenEdit();
     bool IsReadOnly() const { return readOnly_; }
 
     // Shows the pool or mercenary of that name (sorted as the labels say);

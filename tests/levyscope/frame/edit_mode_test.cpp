@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "tests/levyscope/ui/dialog_fixtures.h"
@@ -16,10 +18,12 @@
 #include "gui_test.h"
 #include "levyscope/data/province_list.h"
 #include "levyscope/mercenary/mercenary_list.h"
+#include "levyscope/mercenary/mercenary_model.h"
 #include "levyscope/mercenary/pool_list.h"
 #include "levyscope/mercenary/unit_names.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/mercenary_editor.h"
 #include "temp_dir.h"
 
 using namespace frametest;
@@ -477,6 +481,59 @@ TEST_F(EditModeTest, ClosingAfterAnExportInEditModeStillAsksToExport)
         EXPECT_TRUE(wxTopLevelWindows.empty());
         EXPECT_EQ((Rows{{"someone", "4"}}), LockRow());
     }
+}
+
+// Choosing the unit "ALL" unchecks Edit Mode but leaves the editors
+// editable; after an export gave the lock back, what is edited then must
+// still be asked about at closing.
+TEST_F(EditModeTest, ClosingWithEditableEditorsAfterTheUnitAllAsksToExport)
+{
+    LevyscopeFrame* frame = Open();
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ChooseEntry(frame->FactionCombo(), frame->FactionCombo()->GetString(0));
+    ChooseEntry(frame->UnitCombo(), wxS("ALL"));
+    ASSERT_FALSE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    ASSERT_FALSE(frame->HoldsLock());
+    ASSERT_FALSE(frame->MercenaryEditorWindow()->IsReadOnly());
+
+    frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{8, 888, 0.5f, 0.75f, 8, 1});
+    const std::string edited = frame->MercenaryModel()->Pools().MercenaryFileBytes();
+    ShownMessage shown;
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(true);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(event), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
+    guitest::PumpEvents();
+    EXPECT_EQ((std::vector<std::string>{kExportQuestion, "Data Exported Sucessfully."}), shown.texts);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
+    EXPECT_EQ((Rows{{"", "3"}}), LockRow());
+    EXPECT_EQ(edited, SecondProgramsFile());
+}
+
+TEST_F(EditModeTest, AValueStillBeingTypedGoesWithTheExport)
+{
+    LevyscopeFrame* frame = Open();
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendMenu(frame, F::ID_MERCENARY_DETAILS);
+    MercenaryEditor* editor = frame->MercenaryEditorWindow();
+    const Mercenary* first = frame->MercenaryModel()->Mercenaries()[0].get();
+    editor->RefreshGrid(first->Name());
+    // The base row's cost typed, Enter not yet pressed.
+    wxGrid* grid = editor->Grid();
+    grid->SetGridCursor(0, 3);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlEnabled());
+    wxGridCellEditor* cellEditor = grid->GetCellEditor(0, 3);
+    auto* entry = dynamic_cast<wxTextCtrl*>(cellEditor->GetControl());
+    cellEditor->DecRef();
+    ASSERT_NE(nullptr, entry);
+    entry->SetValue(wxS("4321"));
+
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(4321, first->UniversalValues().cost);
+    EXPECT_EQ(frame->MercenaryModel()->Pools().MercenaryFileBytes(), SecondProgramsFile());
+    EXPECT_EQ((Rows{{"", "2"}}), LockRow());
 }
 
 // A later export takes the lock again before it writes (so that no other

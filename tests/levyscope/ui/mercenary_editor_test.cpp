@@ -691,17 +691,18 @@ TEST_F(EditorTest, ReadOnlyEditorsRefuseEveryCommandThatWouldChangeData)
 // read-only (the cells follow the switch at the next refresh, and the
 // refresh ends an open edit first) is not stored: the cell shows the stored
 // value again and the main window hears nothing.
-TEST_F(EditorTest, AnEditEndedAfterTheSwitchToReadOnlyIsNotStored)
+TEST_F(EditorTest, AnOpenEditIsStoredBeforeTheSwitchToReadOnlyAndNoneAfterIt)
 {
     mercenaryEditor->Show();
     mercenaryEditor->SetReadOnly(false);
     mercenaryEditor->RefreshGrid(T("Archers"));
-    const std::string before = ModelText(*model);
-    const Texts costs = ColumnTexts(mercenaryEditor, 3);
     parent->events.clear();
 
-    // An edit open while the main window switches and refreshes.
+    // A value typed but not yet entered when the main window switches the
+    // editor to read-only (leaving Edit Mode, which then offers to export):
+    // it is stored first, as Enter would, and the other editor told.
     wxGrid* grid = mercenaryEditor->Grid();
+    const std::string pool = Utf8(grid->GetCellValue(1, 1));
     grid->SetGridCursor(1, 3);
     grid->EnableCellEditControl();
     ASSERT_TRUE(grid->IsCellEditControlEnabled());
@@ -711,12 +712,17 @@ TEST_F(EditorTest, AnEditEndedAfterTheSwitchToReadOnlyIsNotStored)
     ASSERT_NE(nullptr, entry);
     entry->SetValue(wxS("77"));
     mercenaryEditor->SetReadOnly(true);
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(77, EntryOf("Archers", pool.c_str())->Values().cost);
+    ASSERT_EQ(1u, parent->events.size());
+    EXPECT_EQ(4, parent->events[0].id);
     mercenaryEditor->RefreshShown();
     guitest::PumpEvents();
-    EXPECT_EQ(before, ModelText(*model));
-    EXPECT_EQ(costs, ColumnTexts(mercenaryEditor, 3));
 
     // An edit begun and ended between the switch and the refresh.
+    const std::string before = ModelText(*model);
+    const Texts costs = ColumnTexts(mercenaryEditor, 3);
+    parent->events.clear();
     mercenaryEditor->SetReadOnly(false);
     mercenaryEditor->RefreshShown();
     mercenaryEditor->SetReadOnly(true);
