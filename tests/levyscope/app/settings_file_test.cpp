@@ -110,6 +110,32 @@ std::string Utf16Or32(const std::string& text, int width, bool undefined = false
     return bytes;
 }
 
+TEST(SettingsFileTest, KeyTheFileMarksImmutableKeepsItsValue)
+{
+    // The configuration class's format: "!pwd=..." is the key pwd, which
+    // the program cannot change. Reading agrees with that before and after
+    // the save, so the next start reads what this run reads.
+    ConfigHome home;
+    home.WriteSettings("!pwd=locked\nhost=db\n");
+    {
+        wxLogNull refusedWrite;
+        SettingsFile settings(home.SettingsPathText());
+        settings.Write(wxS("pwd"), wxS("new"));
+        settings.Write(wxS("host"), wxS("db2"));
+        wxString value;
+        ASSERT_TRUE(settings.Read(wxS("pwd"), value));
+        EXPECT_EQ("locked", Utf8(value));
+        ASSERT_TRUE(settings.Close());
+    }
+    SettingsFile again(home.SettingsPathText());
+    for (const auto& [key, expected] : {std::pair<const char*, const char*>{"pwd", "locked"}, {"host", "db2"}}) {
+        SCOPED_TRACE(key);
+        wxString value;
+        ASSERT_TRUE(again.Read(wxString::FromUTF8(key), value));
+        EXPECT_EQ(expected, Utf8(value));
+    }
+}
+
 TEST(SettingsFileTest, FileInAnotherUnicodeEncodingIsWrittenBackReadable)
 {
     // An editor's "Unicode" file (UTF-16 or UTF-32 with its byte-order mark)
