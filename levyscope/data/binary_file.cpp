@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +19,39 @@ std::string NativePath(const wxString& path)
 }
 
 constexpr size_t kFlushThreshold = 1 << 16;
+
+// As many links as the system follows in one path before it gives up.
+constexpr int kMaxLinks = 40;
+
+// The file a save replaces. A symbolic link, or a chain of them, is followed
+// to its final target (a relative link from the folder that holds it): the
+// new content goes there and the links stay, as they would when writing
+// through the link in place. A link that leads to nothing yet names the file
+// to create. False, with errno set, for a loop or a link that cannot be read,
+// where opening the path would fail too.
+bool FollowLinks(std::string& path)
+{
+    for (int hops = 0;; ++hops) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return true; // not there yet, or the file itself
+        if (hops == kMaxLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        char target[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), target, sizeof target);
+        if (length <= 0)
+            return false;
+        if (static_cast<size_t>(length) >= sizeof target) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::string next(target, static_cast<size_t>(length));
+        const size_t slash = path.rfind('/');
+        path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    }
+}
 
 } // namespace
 
@@ -156,6 +190,8 @@ bool AtomicFileWriter::Open(const wxString& path)
     Discard();
     failed_ = false;
     target_ = NativePath(path);
+    if (!FollowLinks(target_))
+        return false;
     const size_t slash = target_.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);

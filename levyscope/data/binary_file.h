@@ -6,7 +6,9 @@
 //
 // Writing never touches the old file until the new one is complete: bytes go
 // to a temporary file in the same folder, which replaces the target only when
-// every write, the flush to disk and the close succeeded.
+// every write, the flush to disk and the close succeeded. A target that is a
+// symbolic link is followed to the file it leads to, which is replaced there:
+// the link stays and leads to the new content.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +59,9 @@ public:
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-    // Creates the temporary file beside the target; false when that fails.
+    // Creates the temporary file beside the target (beside the final target
+    // of a symbolic link); false when that fails, or when the path is a loop
+    // of links.
     bool Open(const wxString& path);
     bool IsOpen() const { return fd_ >= 0; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 namespace {
 
@@ -47,6 +48,7 @@ bool Database::ConnectOnce()
     mysql_options(handle, MYSQL_OPT_CONNECT_TIMEOUT, &kConnectTimeoutSeconds);
     if (!mysql_real_connect(handle, host_.c_str(), user_.c_str(), password_.c_str(),
                             database_.c_str(), port_, nullptr, CLIENT_MULTI_STATEMENTS)) {
+        lastError_ = mysql_errno(handle);
         mysql_close(handle);
         return false;
     }
@@ -78,14 +80,17 @@ bool Database::Connect()
 
 bool Database::Query(const std::string& statement)
 {
+    lastError_ = 0;
     if (!connection_ && !Connect())
         return false;
     if (mysql_ping(connection_) != 0 && !Connect())
         return false;
 
     FreeResults();
-    if (mysql_real_query(connection_, statement.data(), statement.size()) != 0)
+    if (mysql_real_query(connection_, statement.data(), statement.size()) != 0) {
+        lastError_ = mysql_errno(connection_);
         return false;
+    }
 
     MYSQL_RES* first = mysql_store_result(connection_);
     bool ok = first != nullptr || mysql_field_count(connection_) == 0;
@@ -105,6 +110,7 @@ bool Database::Query(const std::string& statement)
         ok = false;
 
     if (!ok) {
+        lastError_ = mysql_errno(connection_);
         if (first)
             mysql_free_result(first);
         return false;
@@ -112,6 +118,11 @@ bool Database::Query(const std::string& statement)
     result_ = first;
     resultFetched_ = false;
     return true;
+}
+
+bool Database::LastQueryFoundNoTable() const
+{
+    return lastError_ == ER_NO_SUCH_TABLE;
 }
 
 std::optional<StringTable> Database::FetchStrings(int slot, unsigned& rows, unsigned& columns)

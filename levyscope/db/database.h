@@ -3,8 +3,9 @@
 // parameters, one open connection that every statement pings (and reconnects
 // once when it has gone), and the stored result of the last statement,
 // fetched as rows of byte strings (copied, or read in place by a visitor).
-// Every operation answers with a success flag; the reason for a failure is
-// not passed on, callers decide what to show.
+// Every operation answers with a success flag; callers decide what to show.
+// Of the reasons for a failed statement only one is told apart: a table that
+// does not exist, which some callers read as an empty one.
 
 #include <functional>
 #include <optional>
@@ -34,6 +35,11 @@ public:
 
     bool Connect();
     bool Query(const std::string& statement);
+    // Whether the last Query failed because the server knows no table of a
+    // name the statement used (its error number for "doesn't exist"); false
+    // after a success and after every other failure, a lost connection
+    // included.
+    bool LastQueryFoundNoTable() const;
 
     // Only slot 0 exists. Without a stored result: rows = columns = 0 and no
     // table. The rows of a result are read once: a second fetch of the same
@@ -74,6 +80,8 @@ private:
     unsigned reconnectAttempts_ = 1;
     st_mysql_res* result_ = nullptr;
     bool resultFetched_ = false;
+    // The client library's error number of the last Query; 0 after a success.
+    unsigned lastError_ = 0;
 };
 
 // Escaping for a single-quoted literal without a connection (the server's

@@ -173,14 +173,14 @@ MercenaryExportResult ExportMercenaryTables(const MercenaryList& list, const std
 std::unique_ptr<MercenaryList> LoadMercenaryModel(const ProvinceList& provinces, const UnitNameList* unitNames)
 {
     auto pools = std::make_unique<PoolList>(provinces);
-    if (!pools->LoadFromDatabase())
+    if (pools->ReadFromDatabase() == TableRead::Failed)
         return nullptr;
     if (unitNames)
         pools->SetUnitNames(*unitNames);
     auto model = std::make_unique<MercenaryList>(std::move(pools));
     if (unitNames)
         model->SetUnitNames(*unitNames);
-    if (model->ReadFromDatabase() == MercenaryList::TableRead::Failed)
+    if (model->ReadFromDatabase() == TableRead::Failed)
         return nullptr;
     return model;
 }

@@ -74,8 +74,9 @@ public:
     // pools must be loaded first. True when the table was read and had rows.
     bool LoadFromDatabase();
     // The same import, telling a table without rows (no mercenaries, as an
-    // export of an empty list leaves it) from one that could not be read.
-    enum class TableRead { Rows, NoRows, Failed };
+    // export of an empty list leaves it) and a missing table from one that
+    // could not be read.
+    using TableRead = ::TableRead;
     TableRead ReadFromDatabase();
     // Its walk over fetched results (every row holds `columns` cells): the
     // pool columns named by the DESCRIBE result (none: the table lacks its
@@ -118,6 +119,8 @@ MercenaryExportResult ExportMercenaryTables(const MercenaryList& list,
 
 // The model as the tables hold it, for the rebuild after a newer data
 // version: the pools from `Pools`, given the unit names, then the mercenaries
-// from `mercenaries` over them. None when either table could not be read; a
-// `mercenaries` table without rows gives a model without mercenaries.
+// from `mercenaries` over them. None when either table could not be read. A
+// table that does not exist reads as an empty one (mercenary data never
+// exported yet: the first export creates the tables), and a `mercenaries`
+// table without rows gives a model without mercenaries.
 std::unique_ptr<MercenaryList> LoadMercenaryModel(const ProvinceList& provinces, const UnitNameList* unitNames);

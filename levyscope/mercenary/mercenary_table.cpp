@@ -171,7 +171,7 @@ MercenaryList::TableRead MercenaryList::ReadFromDatabase()
 {
     Database& db = Database::Instance();
     if (!db.Query("DESCRIBE mercenaries"))
-        return TableRead::Failed;
+        return db.LastQueryFoundNoTable() ? TableRead::Missing : TableRead::Failed;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
     if (!describe)

@@ -25,6 +25,12 @@ class TableSwap;
 struct TableContent;
 class UnitNameList;
 
+// How reading one of the mercenary tables went. A table that does not exist
+// is told apart from one that could not be read: a database whose mercenary
+// data were never exported has neither table yet, and reads as holding no
+// pools and no mercenaries (the first export creates both).
+enum class TableRead { Rows, NoRows, Missing, Failed };
+
 class PoolList {
 public:
     explicit PoolList(const ProvinceList& provinces);
@@ -101,9 +107,11 @@ public:
     // one); false, with the reason, when the table cannot hold the data.
     bool MakeTableContent(TableContent& content, wxString* problem = nullptr) const;
     // Appends the pools and regions read from table `Pools`. False when the
-    // table could not be read (the pools read so far stay); a table without
-    // rows is read: its pools have no regions.
+    // table could not be read or does not exist (the pools read so far
+    // stay); a table without rows is read: its pools have no regions.
     bool LoadFromDatabase();
+    // The same import, telling a missing table from a failed read.
+    TableRead ReadFromDatabase();
     // Its two steps over fetched results (every row holds `columns` cells):
     // one pool per described column, named by the row's first cell; then
     // each row's province names as regions of the pools in column order.

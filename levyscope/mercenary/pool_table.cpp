@@ -140,21 +140,27 @@ bool PoolList::MakeTableContent(TableContent& content, wxString* problem) const
 
 bool PoolList::LoadFromDatabase()
 {
+    const TableRead read = ReadFromDatabase();
+    return read == TableRead::Rows || read == TableRead::NoRows;
+}
+
+TableRead PoolList::ReadFromDatabase()
+{
     Database& db = Database::Instance();
     if (!db.Query("DESCRIBE Pools"))
-        return false;
+        return db.LastQueryFoundNoTable() ? TableRead::Missing : TableRead::Failed;
     unsigned rows = 0, columns = 0;
     const auto describe = db.FetchStrings(0, rows, columns);
     if (!describe || !AppendPoolsFromColumns(*describe, columns))
-        return false;
+        return TableRead::Failed;
 
     if (!db.Query("SELECT * FROM Pools"))
-        return false;
+        return TableRead::Failed;
     const auto table = db.FetchStrings(0, rows, columns);
     if (!table)
-        return false;
+        return TableRead::Failed;
     AddRegionsFromRows(*table); // none: pools without regions
-    return true;
+    return table->empty() ? TableRead::NoRows : TableRead::Rows;
 }
 
 bool PoolList::AppendPoolsFromColumns(const StringTable& described, unsigned columns)

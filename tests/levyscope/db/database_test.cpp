@@ -172,6 +172,44 @@ TEST_F(DatabaseLayerTest, FailedStatementLeavesNoResult)
     EXPECT_EQ(0u, columns);
 }
 
+// Callers that may meet a table not created yet tell that one failure
+// apart; every other failure, and every success, reads differently. Each
+// statement follows a missing-table failure, so an answer left over from
+// the statement before would show.
+TEST_F(DatabaseLayerTest, AMissingTableIsToldApartFromOtherFailures)
+{
+    Exec("CREATE TABLE t (a INT); CREATE TABLE gone (a INT); CREATE VIEW broken AS SELECT a FROM gone; "
+         "DROP TABLE gone");
+    struct Case {
+        const char* statement;
+        bool answer;
+        bool noTable;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM no_such_table", false, true},
+        {"DESCRIBE no_such_table", false, true},
+        {"SELECT 1; SELECT * FROM no_such_table", false, true},
+        {"SELECT b FROM t", false, false},
+        {"SELEC 1", false, false},
+        {"SELECT * FROM broken", false, false}, // exists, but its table is gone
+        {"DESCRIBE t", true, false},
+        {"UPDATE t SET a = 1", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        ASSERT_FALSE(db().Query("SELECT * FROM no_such_table"));
+        EXPECT_EQ(c.answer, db().Query(c.statement));
+        EXPECT_EQ(c.noTable, db().LastQueryFoundNoTable());
+    }
+
+    // No server to ask: nothing is known about the table.
+    ASSERT_FALSE(db().Query("SELECT * FROM no_such_table"));
+    db().SetConnection(env_.host, dbName_, env_.user, env_.password, 1);
+    ASSERT_FALSE(db().Connect());
+    EXPECT_FALSE(db().Query("SELECT * FROM no_such_table"));
+    EXPECT_FALSE(db().LastQueryFoundNoTable());
+}
+
 TEST_F(DatabaseLayerTest, MultipleStatementsStayInStep)
 {
     ASSERT_TRUE(db().Query("CREATE TABLE t (a INT); INSERT INTO t VALUES (4); SELECT 1"));

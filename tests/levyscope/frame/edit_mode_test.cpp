@@ -3,6 +3,7 @@
 // data (mercenary system on, data version 1): who takes and gives back the
 // lock, when the mercenary data are rebuilt, the export and its prompts, and
 // closing while the lock is held.
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -16,6 +17,7 @@
 #include "levyscope/data/province_list.h"
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/mercenary/pool_list.h"
+#include "levyscope/mercenary/unit_names.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
 #include "temp_dir.h"
@@ -185,17 +187,19 @@ TEST_F(EditModeTest, AnEqualVersionKeepsTheDataAndANewerOneRebuildsThem)
     EXPECT_EQ((Rows{{"tester", "7"}}), LockRow());
 }
 
-// A newer version whose tables cannot be read: the data held stay, Edit Mode
-// stays off and the lock is given back.
+// A newer version whose tables cannot be read (here: each is a view whose
+// table is gone): the data held stay, Edit Mode stays off and the lock is
+// given back.
 TEST_F(EditModeTest, AFailedRebuildKeepsTheDataHeld)
 {
-    for (const char* spoil : {"DROP TABLE Pools", "DROP TABLE mercenaries"}) {
-        SCOPED_TRACE(spoil);
+    for (const char* table : {"Pools", "mercenaries"}) {
+        SCOPED_TRACE(table);
         ReloadDemo();
         LevyscopeFrame* frame = Open();
         MarkModel(frame);
         SetLockRow("", "5");
-        Exec(spoil);
+        Exec(std::string("DROP TABLE ") + table + "; CREATE TABLE gone (a INT); CREATE VIEW " + table +
+             " AS SELECT a FROM gone; DROP TABLE gone");
         ShownMessage shown;
         wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, true), ExpectMessage(&shown));
         ASSERT_EQ(1u, shown.texts.size());
@@ -208,7 +212,67 @@ TEST_F(EditModeTest, AFailedRebuildKeepsTheDataHeld)
         EXPECT_FALSE(frame->HoldsLock());
         EXPECT_EQ((Rows{{"", "5"}}), LockRow());
         guitest::DestroyTopLevelWindows();
+        Exec(std::string("DROP VIEW ") + table);
     }
+}
+
+// A team that starts its mercenary data on a fresh database: a data version
+// but neither table yet. The program starts with empty mercenary data and
+// editors, Edit Mode can be entered, an export of nothing is refused (table
+// Pools needs a pool) and creates no table, and the first export of a pool
+// and a mercenary creates both tables.
+TEST_F(EditModeTest, WithoutTheTablesTheMercenaryDataStartEmpty)
+{
+    const auto mercenaryTables = [this] {
+        std::vector<std::string> names;
+        for (const auto& row : Select("SHOW TABLES"))
+            if (row[0] == "Pools" || row[0] == "mercenaries")
+                names.push_back(row[0]);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    Exec("DROP TABLE Pools, mercenaries");
+    LevyscopeFrame* frame = Open(); // a message box would fail the test
+    MercenaryList* model = frame->MercenaryModel();
+    ASSERT_NE(nullptr, model);
+    EXPECT_TRUE(model->Mercenaries().empty());
+    EXPECT_TRUE(model->Pools().Pools().empty());
+    EXPECT_NE(nullptr, frame->MercenaryEditorWindow());
+    EXPECT_NE(nullptr, frame->PoolEditorWindow());
+    EXPECT_EQ("1", Utf8(frame->DataVersion()));
+
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(F::ID_EDIT_MODE));
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(F::ID_EXPORT_TO_DATABASE));
+    EXPECT_EQ((Rows{{"tester", "1"}}), LockRow());
+
+    ShownMessage shown;
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"Error Exporting Pools Data\nThere is no pool: table Pools needs at least "
+                                        "one."}),
+              shown.texts);
+    EXPECT_EQ(std::vector<std::string>{}, mercenaryTables());
+    EXPECT_EQ((Rows{{"tester", "1"}}), LockRow());
+
+    ASSERT_TRUE(model->Pools().Add(wxS("North")));
+    ASSERT_TRUE(model->Pools().Select(wxS("North")));
+    ASSERT_TRUE(model->Pools().AddRegionExclusive(0));
+    const UnitName unit = frame->UnitNames()->Units().at(0);
+    auto mercenary = std::make_unique<Mercenary>();
+    mercenary->SetId(unit.id);
+    mercenary->SetName(unit.name);
+    mercenary->SetEduType(unit.eduType);
+    ASSERT_TRUE(model->Add(mercenary));
+    ASSERT_TRUE(model->Select(unit.name));
+    ASSERT_LE(0, model->AddSelectedToPool(wxS("North")));
+
+    shown = ShownMessage();
+    wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), ExpectMessage(&shown));
+    EXPECT_EQ((std::vector<std::string>{"Data Exported Sucessfully."}), shown.texts);
+    EXPECT_EQ((std::vector<std::string>{"Pools", "mercenaries"}), mercenaryTables());
+    EXPECT_EQ((Rows{{"", "2"}}), LockRow());
+    EXPECT_EQ(SecondProgramsFile(), model->Pools().MercenaryFileBytes());
+    EXPECT_NE(std::string::npos, SecondProgramsFile().find("pool North"));
 }
 
 TEST_F(EditModeTest, WithoutMercenaryDataTheExportRefusesAndTheTablesStay)
@@ -379,6 +443,18 @@ TEST_F(EditModeTest, GenerateMercenaryFileWritesTheModelsFile)
     EXPECT_EQ((std::vector<std::string>{"Couldn't save file."}), shown.texts);
     EXPECT_EQ("Error!", shown.caption);
     EXPECT_TRUE(shown.style & wxICON_ERROR);
+
+    // Linked into the game's data folder: the link stays and the game's copy
+    // is the new one.
+    std::filesystem::remove(folder_ / "descr_mercenaries.txt");
+    std::filesystem::create_directories(folder_ / "game/data");
+    TempDir::WriteFile(folder_ / "game/data/descr_mercenaries.txt", "old file");
+    std::filesystem::create_symlink("game/data/descr_mercenaries.txt", folder_ / "descr_mercenaries.txt");
+    SendMenu(frame, F::ID_GENERATE_MERCENARY_FILE);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "descr_mercenaries.txt"));
+    EXPECT_EQ("game/data/descr_mercenaries.txt", std::filesystem::read_symlink(folder_ / "descr_mercenaries.txt"));
+    EXPECT_EQ(frame->MercenaryModel()->Pools().MercenaryFileBytes(),
+              TempDir::ReadFile(folder_ / "game/data/descr_mercenaries.txt"));
 }
 
 } // namespace

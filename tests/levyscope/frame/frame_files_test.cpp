@@ -33,21 +33,24 @@ bool Exists(const std::string& path)
 
 // "Export Changes": the changed units in the export line format, written
 // whole; a file that cannot be written is reported also when there is
-// nothing to export.
+// nothing to export. An "export.txt" that is a link into another folder
+// stays a link, and the file it leads to gets the lines.
 TEST(ExportChanges, WritesExportTextOrReportsTheFailure)
 {
     struct Case {
         const char* name;
         bool changeAUnit;
         bool blocked;  // "export.txt" is a folder: the file cannot be made
+        bool linked;   // "export.txt" is a link to "shared/export.txt"
         const char* expected;
     };
     const Case cases[] = {
-        {"nothing changed", false, false, ""},
+        {"nothing changed", false, false, false, ""},
         // The unit data file names each list's table by the faction's name.
-        {"one unit changed", true, false, "Zeta Realm\tSpearmen\tYes\tYes\tYes\tNo\t\n"},
-        {"nothing changed, blocked", false, true, nullptr},
-        {"one unit changed, blocked", true, true, nullptr},
+        {"one unit changed", true, false, false, "Zeta Realm\tSpearmen\tYes\tYes\tYes\tNo\t\n"},
+        {"one unit changed, linked", true, false, true, "Zeta Realm\tSpearmen\tYes\tYes\tYes\tNo\t\n"},
+        {"nothing changed, blocked", false, true, false, nullptr},
+        {"one unit changed, blocked", true, true, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +59,11 @@ TEST(ExportChanges, WritesExportTextOrReportsTheFailure)
         dialogtest::WorkingFolder inFolder(folder.path());
         if (c.blocked)
             std::filesystem::create_directory(folder / "export.txt");
+        if (c.linked) {
+            std::filesystem::create_directory(folder / "shared");
+            TempDir::WriteFile(folder / "shared/export.txt", "old lines\n");
+            std::filesystem::create_symlink("shared/export.txt", folder / "export.txt");
+        }
 
         LevyscopeFrame* frame = LoadedFrame(true);
         ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
@@ -76,6 +84,10 @@ TEST(ExportChanges, WritesExportTextOrReportsTheFailure)
             SendMenu(frame, F::ID_EXPORT_CHANGES);
             EXPECT_EQ(c.expected, TempDir::ReadFile(folder / "export.txt"));
             EXPECT_EQ("File writen sucesfully.", StatusField(frame, 0));
+            EXPECT_EQ(c.linked, std::filesystem::is_symlink(folder / "export.txt"));
+            if (c.linked) {
+                EXPECT_EQ(c.expected, TempDir::ReadFile(folder / "shared/export.txt"));
+            }
         }
         guitest::DestroyTopLevelWindows();
     }

@@ -249,7 +249,7 @@ TEST_F(MercenaryTableTest, TablesTheWalkCannotReadLoadNothing)
         Read read; // told apart for the rebuild: no mercenaries is a model too
     };
     const Case cases[] = {
-        {"no table", "", Read::Failed},
+        {"no table", "", Read::Missing},
         {"two columns",
          "CREATE TABLE mercenaries (EDU varchar(12), mercenary varchar(256));"
          "INSERT INTO mercenaries VALUES ('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a'),('1','a')",
