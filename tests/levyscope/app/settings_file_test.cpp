@@ -2,6 +2,7 @@
 // the permissions that keep the database password to its owner.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/log.h>
 
 #include "levyscope/app/settings_file.h"
@@ -210,6 +211,33 @@ TEST(SettingsFileTest, WiderExistingFileAndFolderAreNarrowedWhenWritten)
         EXPECT_EQ(0755, ModeOf(home.ConfigDir()));
         EXPECT_EQ("anna", home.Key("user"));
         EXPECT_EQ("secret", home.Key("pwd"));
+    }
+}
+
+TEST(SettingsFileTest, LinkedFileStaysALinkAndGetsTheNewSettings)
+{
+    // Settings kept with the user's other files and linked into place.
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative link" : "absolute link");
+        ConfigHome home;
+        const std::string kept = home.temp() / "dotfiles/levyscope.cfg";
+        TempDir::WriteFile(kept, "user=anna\n");
+        chmod(kept.c_str(), 0600);
+        home.WriteSettings("");
+        unlink(home.SettingsPath().c_str());
+        ASSERT_EQ(0, symlink(relative ? "../../dotfiles/levyscope.cfg" : kept.c_str(), home.SettingsPath().c_str()));
+        {
+            SettingsFile settings(home.SettingsPathText());
+            settings.Write(wxS("pwd"), wxS("secret"));
+            ASSERT_TRUE(settings.Close());
+        }
+        struct stat info;
+        ASSERT_EQ(0, lstat(home.SettingsPath().c_str(), &info));
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        EXPECT_EQ(0600, ModeOf(kept));
+        EXPECT_EQ("anna", home.Key("user"));
+        EXPECT_EQ("secret", home.Key("pwd"));
+        EXPECT_NE(std::string::npos, TempDir::ReadFile(kept).find("pwd=secret"));
     }
 }
 
