@@ -11,6 +11,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include "levyscope/data/binary_file.h"
+
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
@@ -82,7 +84,12 @@ private:
 
 SettingsFile::SettingsFile(const wxString& path) : path_(path)
 {
-    config_ = std::make_unique<wxFileConfig>(wxString(), wxString(), path, wxString(),
+    // The class saves into a temporary file that it renames over its file:
+    // given a symbolic link (settings kept with the user's other files, say),
+    // that would replace the link. It is given the file the link leads to.
+    std::string target(path.fn_str());
+    const wxString file = FollowSymbolicLinks(target) ? wxString(target.data(), *wxConvFileName, target.size()) : path;
+    config_ = std::make_unique<wxFileConfig>(wxString(), wxString(), file, wxString(),
                                              wxCONFIG_USE_LOCAL_FILE, ReadAnyWriteUtf8());
     config_->SetExpandEnvVars(false);
     // Files the class creates get no group or other permissions.

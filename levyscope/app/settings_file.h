@@ -9,7 +9,8 @@
 // and a save leaves the file readable by its owner only (mode 0600) in its
 // folder with mode 0700 (made so when missing, narrowed when wider); an
 // existing file with wider permissions is narrowed before the new contents
-// reach it.
+// reach it. A settings file that is a symbolic link stays one: the save
+// replaces the file it leads to.
 
 #include <memory>
 #include <wx/string.h>

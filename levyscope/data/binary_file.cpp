@@ -23,13 +23,9 @@ constexpr size_t kFlushThreshold = 1 << 16;
 // As many links as the system follows in one path before it gives up.
 constexpr int kMaxLinks = 40;
 
-// The file a save replaces. A symbolic link, or a chain of them, is followed
-// to its final target (a relative link from the folder that holds it): the
-// new content goes there and the links stay, as they would when writing
-// through the link in place. A link that leads to nothing yet names the file
-// to create. False, with errno set, for a loop or a link that cannot be read,
-// where opening the path would fail too.
-bool FollowLinks(std::string& path)
+} // namespace
+
+bool FollowSymbolicLinks(std::string& path)
 {
     for (int hops = 0;; ++hops) {
         struct stat info;
@@ -52,8 +48,6 @@ bool FollowLinks(std::string& path)
         path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
     }
 }
-
-} // namespace
 
 bool BinaryReader::Open(const wxString& path)
 {
@@ -190,7 +184,7 @@ bool AtomicFileWriter::Open(const wxString& path)
     Discard();
     failed_ = false;
     target_ = NativePath(path);
-    if (!FollowLinks(target_))
+    if (!FollowSymbolicLinks(target_))
         return false;
     const size_t slash = target_.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);

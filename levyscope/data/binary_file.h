@@ -17,6 +17,14 @@
 #include <vector>
 #include <wx/string.h>
 
+// The file a save replaces: a symbolic link, or a chain of them, followed to
+// its final target (a relative link from the folder that holds it), so that
+// the new content goes there and the links stay, as when writing through the
+// link in place. A link that leads to nothing yet names the file to create.
+// False, with errno set, for a loop or a link that cannot be read, where
+// opening the path would fail too.
+bool FollowSymbolicLinks(std::string& path);
+
 class BinaryReader {
 public:
     // Reads the whole file; false when it cannot be opened or read, with

@@ -2,6 +2,7 @@
 // the permissions that keep the database password to its owner.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <wx/log.h>
 
 #include "levyscope/app/settings_file.h"
@@ -110,6 +111,32 @@ std::string Utf16Or32(const std::string& text, int width, bool undefined = false
     return bytes;
 }
 
+TEST(SettingsFileTest, KeyTheFileMarksImmutableKeepsItsValue)
+{
+    // The configuration class's format: "!pwd=..." is the key pwd, which
+    // the program cannot change. Reading agrees with that before and after
+    // the save, so the next start reads what this run reads.
+    ConfigHome home;
+    home.WriteSettings("!pwd=locked\nhost=db\n");
+    {
+        wxLogNull refusedWrite;
+        SettingsFile settings(home.SettingsPathText());
+        settings.Write(wxS("pwd"), wxS("new"));
+        settings.Write(wxS("host"), wxS("db2"));
+        wxString value;
+        ASSERT_TRUE(settings.Read(wxS("pwd"), value));
+        EXPECT_EQ("locked", Utf8(value));
+        ASSERT_TRUE(settings.Close());
+    }
+    SettingsFile again(home.SettingsPathText());
+    for (const auto& [key, expected] : {std::pair<const char*, const char*>{"pwd", "locked"}, {"host", "db2"}}) {
+        SCOPED_TRACE(key);
+        wxString value;
+        ASSERT_TRUE(again.Read(wxString::FromUTF8(key), value));
+        EXPECT_EQ(expected, Utf8(value));
+    }
+}
+
 TEST(SettingsFileTest, FileInAnotherUnicodeEncodingIsWrittenBackReadable)
 {
     // An editor's "Unicode" file (UTF-16 or UTF-32 with its byte-order mark)
@@ -184,6 +211,33 @@ TEST(SettingsFileTest, WiderExistingFileAndFolderAreNarrowedWhenWritten)
         EXPECT_EQ(0755, ModeOf(home.ConfigDir()));
         EXPECT_EQ("anna", home.Key("user"));
         EXPECT_EQ("secret", home.Key("pwd"));
+    }
+}
+
+TEST(SettingsFileTest, LinkedFileStaysALinkAndGetsTheNewSettings)
+{
+    // Settings kept with the user's other files and linked into place.
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative link" : "absolute link");
+        ConfigHome home;
+        const std::string kept = home.temp() / "dotfiles/levyscope.cfg";
+        TempDir::WriteFile(kept, "user=anna\n");
+        chmod(kept.c_str(), 0600);
+        home.WriteSettings("");
+        unlink(home.SettingsPath().c_str());
+        ASSERT_EQ(0, symlink(relative ? "../../dotfiles/levyscope.cfg" : kept.c_str(), home.SettingsPath().c_str()));
+        {
+            SettingsFile settings(home.SettingsPathText());
+            settings.Write(wxS("pwd"), wxS("secret"));
+            ASSERT_TRUE(settings.Close());
+        }
+        struct stat info;
+        ASSERT_EQ(0, lstat(home.SettingsPath().c_str(), &info));
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+        EXPECT_EQ(0600, ModeOf(kept));
+        EXPECT_EQ("anna", home.Key("user"));
+        EXPECT_EQ("secret", home.Key("pwd"));
+        EXPECT_NE(std::string::npos, TempDir::ReadFile(kept).find("pwd=secret"));
     }
 }
 
