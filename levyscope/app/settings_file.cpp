@@ -9,6 +9,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/textfile.h>
 #include <wx/utils.h>
 
 #include "levyscope/data/binary_file.h"
@@ -80,6 +81,29 @@ private:
     wxConvAuto read_;
 };
 
+// Whether a key line of the file starts with '!': the configuration class
+// then takes the key as immutable. It refuses writes to such a key, and when
+// the key stands in the file more than once, which of its values it reads
+// depends on the file's other keys, so a save of other keys could change it.
+// The lines are those the class reads: the same conversion, each line up to
+// its first zero character, leading blanks skipped.
+bool FileMarksKeysImmutable(const wxString& file, const wxMBConv& conv)
+{
+    wxTextFile text(file);
+    wxLogNull quiet;
+    if (!text.Exists() || !text.Open(conv))
+        return false;
+    for (size_t n = 0; n < text.GetLineCount(); ++n) {
+        const wxWxCharBuffer line(text[n].c_str());
+        const wxChar* start = line;
+        while (wxIsspace(*start))
+            ++start;
+        if (*start == wxT('!'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(const wxString& path) : path_(path)
@@ -89,8 +113,10 @@ SettingsFile::SettingsFile(const wxString& path) : path_(path)
     // that would replace the link. It is given the file the link leads to.
     std::string target(path.fn_str());
     const wxString file = FollowSymbolicLinks(target) ? wxString(target.data(), *wxConvFileName, target.size()) : path;
+    const ReadAnyWriteUtf8 conv;
+    marksKeysImmutable_ = FileMarksKeysImmutable(file, conv);
     config_ = std::make_unique<wxFileConfig>(wxString(), wxString(), file, wxString(),
-                                             wxCONFIG_USE_LOCAL_FILE, ReadAnyWriteUtf8());
+                                             wxCONFIG_USE_LOCAL_FILE, conv);
     config_->SetExpandEnvVars(false);
     // Files the class creates get no group or other permissions.
     config_->SetUmask(0077);
@@ -108,8 +134,10 @@ bool SettingsFile::Read(const wxString& key, wxString& value) const
 
 void SettingsFile::Write(const wxString& key, const wxString& value)
 {
-    if (!config_)
+    if (!config_ || marksKeysImmutable_) {
+        written_ = true;
         return;
+    }
     config_->Write(key, value);
     written_ = true;
 }
@@ -119,7 +147,12 @@ bool SettingsFile::Close()
     if (!config_)
         return true;
     bool saved = true;
-    if (written_) {
+    if (written_ && marksKeysImmutable_) {
+        wxLogWarning(wxS("The settings file \"%s\" marks keys as unchangeable (a line starting with \"!\"), so "
+                         "it is left as it is: the settings of this start were not saved."),
+                     path_);
+        saved = false;
+    } else if (written_) {
         const wxFileName name(path_);
         if (!MakeSettingsFolder(name.GetPath()))
             wxLogError(wxS("Could not create the settings folder \"%s\"."), name.GetPath());

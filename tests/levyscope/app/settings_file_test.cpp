@@ -111,29 +111,39 @@ std::string Utf16Or32(const std::string& text, int width, bool undefined = false
     return bytes;
 }
 
-TEST(SettingsFileTest, KeyTheFileMarksImmutableKeepsItsValue)
+TEST(SettingsFileTest, FileThatMarksKeysUnchangeableIsLeftAlone)
 {
-    // The configuration class's format: "!pwd=..." is the key pwd, which
-    // the program cannot change. Reading agrees with that before and after
-    // the save, so the next start reads what this run reads.
-    ConfigHome home;
-    home.WriteSettings("!pwd=locked\nhost=db\n");
-    {
-        wxLogNull refusedWrite;
-        SettingsFile settings(home.SettingsPathText());
-        settings.Write(wxS("pwd"), wxS("new"));
-        settings.Write(wxS("host"), wxS("db2"));
-        wxString value;
-        ASSERT_TRUE(settings.Read(wxS("pwd"), value));
-        EXPECT_EQ("locked", Utf8(value));
-        ASSERT_TRUE(settings.Close());
-    }
-    SettingsFile again(home.SettingsPathText());
-    for (const auto& [key, expected] : {std::pair<const char*, const char*>{"pwd", "locked"}, {"host", "db2"}}) {
-        SCOPED_TRACE(key);
-        wxString value;
-        ASSERT_TRUE(again.Read(wxString::FromUTF8(key), value));
-        EXPECT_EQ(expected, Utf8(value));
+    // "!key=..." is the configuration class's mark of a key the program
+    // cannot change; with such a key twice, which value the class reads
+    // depends on the other keys, so a save could change what the next start
+    // reads. Such a file is not written at all, and the refusal is told.
+    struct Case {
+        const char* name;
+        std::string file;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"marked key", "!pwd=locked\nhost=db\n", false},
+        {"marked twice, after blanks", "host=db\n  !pwd=\n\t!pwd=locked\n", false},
+        {"marked key in a group", "host=db\n[other]\n!red=1\n", false},
+        {"'!' only in a comment or a value", "; !pwd=x\nhost=db!\n", true},
+        {"'!' after a zero character", std::string("host=db\n\0!pwd=x\n", 16), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigHome home;
+        home.WriteSettings(c.file, 0600);
+        {
+            wxLogNull refusal;
+            SettingsFile settings(home.SettingsPathText());
+            EXPECT_EQ(!c.saved, settings.MarksKeysImmutable());
+            settings.Write(wxS("host"), wxS("db2"));
+            EXPECT_EQ(c.saved, settings.Close());
+        }
+        if (c.saved)
+            EXPECT_EQ("db2", home.Key("host"));
+        else
+            EXPECT_EQ(c.file, home.ReadSettings());
     }
 }
 
