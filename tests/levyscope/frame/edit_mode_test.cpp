@@ -9,10 +9,10 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
-#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "tests/levyscope/ui/dialog_fixtures.h"
+#include "tests/levyscope/ui/editor_fixtures.h"
 #include "edit_mode_fixture.h"
 #include "frame_fixtures.h"
 #include "gui_test.h"
@@ -32,6 +32,20 @@ using F = LevyscopeFrame;
 namespace {
 
 const std::string kExportQuestion = "Export Mercenary Data to Database ?.";
+
+// "Exit" from the menu, or the close box (a close the window may refuse).
+void CloseFrame(LevyscopeFrame* frame, bool viaMenu)
+{
+    if (viaMenu) {
+        SendMenu(frame, F::ID_EXIT);
+        return;
+    }
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(true);
+    frame->ProcessWindowEvent(event);
+    guitest::PumpEvents();
+}
 const std::string kReadOnlyQuestion =
     "Do You want to continue editing in Read Only Mode? \n (Data will be lost when You exit program)";
 
@@ -385,17 +399,7 @@ TEST_F(EditModeTest, ClosingWhileHoldingTheLockAsksToExport)
         SCOPED_TRACE(viaMenu ? "Exit" : "close box");
         SetLockRow("", "1");
         LevyscopeFrame* frame = Open();
-        const auto close = [&] {
-            if (viaMenu) {
-                SendMenu(frame, F::ID_EXIT);
-                return;
-            }
-            wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
-            event.SetEventObject(frame);
-            event.SetCanVeto(true);
-            frame->ProcessWindowEvent(event);
-            guitest::PumpEvents();
-        };
+        const auto close = [&] { CloseFrame(frame, viaMenu); };
         SendCheckMenu(frame, F::ID_EDIT_MODE, true);
         ChooseEntry(frame->FactionCombo(), frame->FactionCombo()->GetString(0));
         ChooseEntry(frame->UnitCombo(), wxS("ALL"));
@@ -442,17 +446,7 @@ TEST_F(EditModeTest, ClosingAfterAnExportInEditModeStillAsksToExport)
         SCOPED_TRACE(viaMenu ? "Exit" : "close box");
         ReloadDemo();
         LevyscopeFrame* frame = nullptr;
-        const auto close = [&] {
-            if (viaMenu) {
-                SendMenu(frame, F::ID_EXIT);
-                return;
-            }
-            wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
-            event.SetEventObject(frame);
-            event.SetCanVeto(true);
-            frame->ProcessWindowEvent(event);
-            guitest::PumpEvents();
-        };
+        const auto close = [&] { CloseFrame(frame, viaMenu); };
         const auto openAndExport = [&] {
             frame = Open();
             SendCheckMenu(frame, F::ID_EDIT_MODE, true);
@@ -500,11 +494,7 @@ TEST_F(EditModeTest, ClosingWithEditableEditorsAfterTheUnitAllAsksToExport)
     frame->MercenaryModel()->Mercenaries()[0]->SetUniversalValues(MercValues{8, 888, 0.5f, 0.75f, 8, 1});
     const std::string edited = frame->MercenaryModel()->Pools().MercenaryFileBytes();
     ShownMessage shown;
-    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
-    event.SetEventObject(frame);
-    event.SetCanVeto(true);
-    wxTEST_DIALOG(frame->ProcessWindowEvent(event), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
-    guitest::PumpEvents();
+    wxTEST_DIALOG(CloseFrame(frame, false), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
     EXPECT_EQ((std::vector<std::string>{kExportQuestion, "Data Exported Sucessfully."}), shown.texts);
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_EQ((Rows{{"", "3"}}), LockRow());
@@ -520,15 +510,8 @@ TEST_F(EditModeTest, AValueStillBeingTypedGoesWithTheExport)
     const Mercenary* first = frame->MercenaryModel()->Mercenaries()[0].get();
     editor->RefreshGrid(first->Name());
     // The base row's cost typed, Enter not yet pressed.
-    wxGrid* grid = editor->Grid();
-    grid->SetGridCursor(0, 3);
-    grid->EnableCellEditControl();
-    ASSERT_TRUE(grid->IsCellEditControlEnabled());
-    wxGridCellEditor* cellEditor = grid->GetCellEditor(0, 3);
-    auto* entry = dynamic_cast<wxTextCtrl*>(cellEditor->GetControl());
-    cellEditor->DecRef();
-    ASSERT_NE(nullptr, entry);
-    entry->SetValue(wxS("4321"));
+    editortest::StartTypingIntoGridCell(editor, 0, 3, wxS("4321"));
+    ASSERT_TRUE(editor->Grid()->IsCellEditControlEnabled());
 
     wxTEST_DIALOG(SendMenu(frame, F::ID_EXPORT_TO_DATABASE), wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(4321, first->UniversalValues().cost);

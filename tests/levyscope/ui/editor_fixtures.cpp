@@ -212,6 +212,13 @@ void EditorTest::TypeIntoCell(MercenaryEditor* editor, int row, int column, cons
 
 void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text)
 {
+    StartTypingIntoGridCell(editor, row, column, text);
+    editor->Grid()->DisableCellEditControl();
+    guitest::PumpEvents();
+}
+
+void StartTypingIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text)
+{
     wxGrid* grid = editor->Grid();
     grid->SetGridCursor(row, column);
     ASSERT_TRUE(grid->CanEnableCellControl()) << row << "," << column;
@@ -222,8 +229,6 @@ void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxStri
     cellEditor->DecRef();
     ASSERT_NE(nullptr, entry);
     entry->SetValue(text);
-    grid->DisableCellEditControl();
-    guitest::PumpEvents();
 }
 
 int ExpectTextEntry::OnInvoked(wxTextEntryDialog* dialog) const

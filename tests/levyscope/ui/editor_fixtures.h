@@ -86,6 +86,9 @@ protected:
 // Types the text into a cell's editor and leaves the cell, as a user does
 // (the change event follows when the value changed).
 void TypeIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text);
+// Types the text into a cell's editor and leaves the editor open, as a user
+// who has not pressed Enter yet.
+void StartTypingIntoGridCell(MercenaryEditor* editor, int row, int column, const wxString& text);
 
 // What an expected text-entry dialog showed.
 struct ShownTextEntry {

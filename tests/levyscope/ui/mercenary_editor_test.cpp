@@ -200,7 +200,7 @@ std::string ModelText(const MercenaryList& model)
     return out.str();
 }
 
-TEST_F(EditorTest, ANewEditorIsHiddenReadOnlyAndLaidOutAsThePartSays)
+TEST_F(EditorTest, ANewEditorIsHiddenReadOnlyAndLaidOut)
 {
     auto* fresh = new MercenaryEditor(parent);
     EXPECT_EQ(wxS("Mottler"), fresh->GetTitle());
@@ -375,7 +375,7 @@ TEST_F(EditorTest, ReadOnlyCellsStayReadOnlyBaseRowIncluded)
     EXPECT_FALSE(poolEditor->Grid()->IsReadOnly(1, 2));
 }
 
-TEST_F(EditorTest, EditsInMercenaryModeFollowThePartsArithmeticAndColours)
+TEST_F(EditorTest, EditsInMercenaryModeLimitAndColourTheValues)
 {
     mercenaryEditor->Show();
     mercenaryEditor->SetReadOnly(false);
@@ -703,14 +703,8 @@ TEST_F(EditorTest, AnOpenEditIsStoredBeforeTheSwitchToReadOnlyAndNoneAfterIt)
     // it is stored first, as Enter would, and the other editor told.
     wxGrid* grid = mercenaryEditor->Grid();
     const std::string pool = Utf8(grid->GetCellValue(1, 1));
-    grid->SetGridCursor(1, 3);
-    grid->EnableCellEditControl();
+    StartTypingIntoGridCell(mercenaryEditor, 1, 3, wxS("77"));
     ASSERT_TRUE(grid->IsCellEditControlEnabled());
-    wxGridCellEditor* cellEditor = grid->GetCellEditor(1, 3);
-    auto* entry = dynamic_cast<wxTextCtrl*>(cellEditor->GetControl());
-    cellEditor->DecRef();
-    ASSERT_NE(nullptr, entry);
-    entry->SetValue(wxS("77"));
     mercenaryEditor->SetReadOnly(true);
     EXPECT_FALSE(grid->IsCellEditControlEnabled());
     EXPECT_EQ(77, EntryOf("Archers", pool.c_str())->Values().cost);
