@@ -14,7 +14,6 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/statbox.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
