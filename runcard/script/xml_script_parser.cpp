@@ -11,6 +11,7 @@
 #include "runcard/script/text.h"
 #include "runcard/script/trigger_factory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -120,9 +121,30 @@ int RowPastDepthLimit(const std::string& text)
     return 0;
 }
 
-// Loads a regular file only: the library sizes its buffer by seeking to the
-// end, which a directory answers with a huge length, and a pipe would make
-// it wait for a writer. Anything else fails as a file that cannot be opened.
+// The text as the library's own file loading hands it to its parser: up to
+// the first zero byte, each CR LF and each lone CR made LF. Then more zero
+// bytes than a UTF-8 sequence is long: the library steps over a whole
+// sequence at once, without looking at the bytes it steps over, so a lead
+// byte among the last bytes would take it past a single closing zero and
+// on through whatever memory follows the text.
+std::string PaddedText(const std::string& text)
+{
+    constexpr size_t kPadding = 8;
+    const size_t end = std::min(text.find('\0'), text.size());
+    std::string padded;
+    padded.reserve(end + kPadding);
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] != '\r')
+            padded += text[i];
+        else if (i + 1 == end || text[i + 1] != '\n')
+            padded += '\n';
+    }
+    padded.append(kPadding, '\0');
+    return padded;
+}
+
+// Loads a regular file only: a directory has no text, and a pipe would make
+// the read wait for a writer. Anything else fails as a file that cannot be opened.
 // A document nested too deeply fails with the row where it goes too deep
 // and a description of its own.
 bool LoadDocument(TiXmlDocument* document, const wxString& fileName, int* deepRow)
@@ -148,12 +170,12 @@ bool LoadDocument(TiXmlDocument* document, const wxString& fileName, int* deepRo
     char chunk[1 << 14];
     for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
         text.append(chunk, n);
-    *deepRow = RowPastDepthLimit(text);
-    bool loaded = false;
-    if (*deepRow == 0 && std::fseek(file, 0, SEEK_SET) == 0)
-        loaded = document->LoadFile(file, TIXML_DEFAULT_ENCODING);
     std::fclose(file);
-    return loaded;
+    *deepRow = RowPastDepthLimit(text);
+    if (*deepRow != 0)
+        return false;
+    document->Parse(PaddedText(text).c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    return !document->Error();
 }
 
 } // namespace
