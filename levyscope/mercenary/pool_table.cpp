@@ -30,11 +30,11 @@ const wxString kFixedColumns[] = {wxS("edu"), wxS("mercenary"), wxS("data")};
 // the comparison with the other pools), or empty text.
 wxString PoolNameProblem(const wxString& name)
 {
-    const std::string bytes = TextToBytes(name);
-    if (bytes.empty())
+    if (name.empty())
         return wxS("A pool has no name.");
-    if (BytesToText(bytes) != name)
+    if (!FitsInBytes(name))
         return wxS("The pool name \"") + name + wxS("\" holds characters the tables cannot store.");
+    const std::string bytes = TextToBytes(name);
     if (bytes.size() > kIdentifierBytes)
         return wxS("The pool name \"") + name + wxS("\" is longer than 64 characters.");
     if (bytes.find('\0') != std::string::npos || bytes.back() == ' ')
