@@ -11,14 +11,15 @@
 #   A static library of the .cpp files in the current folder that may use the
 #   whole toolkit.
 #
-# add_test_program(<name> [GUI] SOURCES <files>... [LIBS <targets>...]
+# add_test_program(<name> [GUI] [OWN_DISPLAY] SOURCES <files>... [LIBS <targets>...]
 #                  [LOCKS <resources>...])
 #   A GoogleTest program in build/bin, registered with CTest test by test
 #   (in the sanitizer run: once for all its tests).
 #   GUI programs get the shared toolkit test main (see tests/support), the
 #   others a main that only initialises wxBase. LOCKS names what tests of
 #   different programs must not use at the same time (for example the one
-#   clipboard of the Xvfb display).
+#   clipboard of the Xvfb display). OWN_DISPLAY gives each test process an
+#   X server of its own, for tests that move the pointer and click.
 
 set(PROJECT_INCLUDE_ROOT ${PROJECT_SOURCE_DIR})
 
@@ -54,7 +55,7 @@ function(gui_library name)
 endfunction()
 
 function(add_test_program name)
-  cmake_parse_arguments(TP "GUI" "" "SOURCES;LIBS;LOCKS" ${ARGN})
+  cmake_parse_arguments(TP "GUI;OWN_DISPLAY" "" "SOURCES;LIBS;LOCKS" ${ARGN})
   add_executable(${name} ${TP_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_INCLUDE_ROOT})
   if(TP_GUI)
@@ -62,20 +63,23 @@ function(add_test_program name)
   else()
     target_link_libraries(${name} PRIVATE test_support_base ${TP_LIBS})
   endif()
-  set(locks)
+  set(properties)
   if(TP_LOCKS)
-    set(locks RESOURCE_LOCK "${TP_LOCKS}")
+    list(APPEND properties RESOURCE_LOCK "${TP_LOCKS}")
+  endif()
+  if(TP_OWN_DISPLAY)
+    list(APPEND properties ENVIRONMENT LEVYSCOPE_OWN_DISPLAY=1)
   endif()
   if(SANITIZE)
     # The sanitizer run starts each program once for all its tests: a
     # process start under the sanitizers (the toolkit's start-up, the leak
     # check at exit) costs more than most tests.
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS ${name} ${locks})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 LABELS ${name} ${properties})
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-      PROPERTIES TIMEOUT 180 LABELS ${name} ${locks})
+      PROPERTIES TIMEOUT 180 LABELS ${name} ${properties})
   endif()
 endfunction()

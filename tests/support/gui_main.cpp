@@ -6,9 +6,14 @@
 #include "wx_asserts.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -40,6 +45,50 @@ protected:
 };
 
 wxEventLoopBase* g_loop = nullptr;
+
+// An X server of the program's own, for tests that move the display's one
+// pointer and click (wxUIActionSimulator): on the display that the test
+// programs running beside it share, one of their windows can lie under the
+// pointer and take the click. The test command asks for it with
+// LEVYSCOPE_OWN_DISPLAY=1. The server picks a free display number itself
+// and says which; it ends with this process.
+class OwnDisplay {
+public:
+    ~OwnDisplay()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // The display's name (":N"), or empty when the server did not start.
+    std::string Start()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return std::string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        return number.empty() ? std::string() : ":" + number;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
 
 } // namespace
 
@@ -163,6 +212,16 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    OwnDisplay ownDisplay;
+    const char* own = std::getenv("LEVYSCOPE_OWN_DISPLAY");
+    if (own && std::string(own) == "1") {
+        const std::string name = ownDisplay.Start();
+        if (name.empty()) {
+            fprintf(stderr, "Could not start an X server (Xvfb) of this program's own.\n");
+            return 1;
+        }
+        setenv("DISPLAY", name.c_str(), 1);
+    }
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         fprintf(stderr, "These tests need an X display (run them through scripts/test, "
