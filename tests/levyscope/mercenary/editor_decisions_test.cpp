@@ -242,7 +242,7 @@ struct EditCase {
     std::optional<CellShade> shade;
 };
 
-TEST(ApplyCellEditTest, PartCasesAndLimits)
+TEST(ApplyCellEditTest, EditsAndTheirLimits)
 {
     const MercValues base{0, 100, 1.5f, 2.0f, 10, 3};
     const auto cost = [](int32_t value) { return MercValues{0, value, 0.0f, 0.0f, 0, 0}; };
