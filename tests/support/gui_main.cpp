@@ -6,6 +6,7 @@
 #include "wx_asserts.h"
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -45,6 +46,34 @@ protected:
 };
 
 wxEventLoopBase* g_loop = nullptr;
+
+// GTK, GDK and GLib report a misuse (a size they cannot take, a failed
+// precondition) as a critical message or a warning on standard error and go
+// on; a test run would pass over it unseen. Every such message fails the
+// test that is running. GLib is looked up at run time like GDK below, so the
+// tests need no GTK headers.
+constexpr unsigned kGLogLevelCritical = 1u << 3;
+constexpr unsigned kGLogLevelWarning = 1u << 4;
+
+void FailOnToolkitMessage(const char* domain, unsigned level, const char* message, void*)
+{
+    ADD_FAILURE() << (domain ? domain : "GLib")
+                  << ((level & kGLogLevelCritical) ? "-CRITICAL: " : "-WARNING: ")
+                  << (message ? message : "");
+}
+
+void InstallToolkitMessagesAsTestFailures()
+{
+    using LogFunc = void (*)(const char*, unsigned, const char*, void*);
+    using SetHandler = unsigned (*)(const char*, unsigned, LogFunc, void*);
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
+    if (!setHandler) {
+        fprintf(stderr, "GLib's g_log_set_handler is not loaded.\n");
+        std::exit(1);
+    }
+    for (const char* domain : {static_cast<const char*>(nullptr), "Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf"})
+        setHandler(domain, kGLogLevelCritical | kGLogLevelWarning, FailOnToolkitMessage, nullptr);
+}
 
 // An X server of the program's own, for tests that move the display's one
 // pointer and click (wxUIActionSimulator): on the display that the test
@@ -234,6 +263,7 @@ int main(int argc, char** argv)
     }
     wxTheApp->CallOnInit();
     InstallAssertsAsTestFailures();
+    InstallToolkitMessagesAsTestFailures();
 
     int result;
     {

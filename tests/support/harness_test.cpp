@@ -1,5 +1,7 @@
 // The shared window-test harness itself: a real frame, a button driven by
 // its event, a timer, and a message box answered through wx/testing.h.
+#include <dlfcn.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -55,6 +57,20 @@ TEST(Harness, TransientParentIsReadFromTheRealWindows)
     EXPECT_EQ(nullptr, guitest::TransientParent(*orphan));
     EXPECT_EQ(nullptr, guitest::TransientParent(*frame));
     orphan->Destroy();
+    frame->Destroy();
+    guitest::PumpEvents();
+}
+
+// A size GTK refuses is reported by GTK as a critical message and GTK goes
+// on; the harness fails the running test on it.
+TEST(Harness, ACriticalMessageOfGtkFailsTheTest)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "harness");
+    using SetSizeRequest = void (*)(void*, int, int);
+    const auto setSizeRequest =
+        reinterpret_cast<SetSizeRequest>(dlsym(RTLD_DEFAULT, "gtk_widget_set_size_request"));
+    ASSERT_NE(nullptr, setSizeRequest);
+    EXPECT_NONFATAL_FAILURE(setSizeRequest(frame->GetHandle(), 10, -50), "height >= -1");
     frame->Destroy();
     guitest::PumpEvents();
 }
