@@ -167,7 +167,7 @@ TEST_F(ProgramTest, WithTheToolkitsLogAQuietScriptStillEndsByItself)
     EXPECT_TRUE(Exists("ran.dat"));
 }
 
-TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)
+TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhereverItStands)
 {
     // Each script leaves a file named after itself.
     for (const char* name : {"script.xml", "other.xml"}) {
@@ -183,8 +183,10 @@ TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)
         {{"-s", "other.xml"}, "other.xml.ran"},
         {{"--script=other.xml"}, "other.xml.ran"},
         {{"--script", "other.xml"}, "other.xml.ran"},
-        // A script option before it: the first parse stops there.
-        {{"-name", "x", "-s", "other.xml"}, "script.xml.ran"},
+        // Among the script's own options and switches, in any order.
+        {{"-name", "x", "-s", "other.xml"}, "other.xml.ran"},
+        {{"-name", "x", "-s", "other.xml", "-bogus"}, "other.xml.ran"},
+        {{"-bogus", "--script=other.xml", "-name", "x"}, "other.xml.ran"},
         // Not an option on this system.
         {{"/s", "other.xml"}, "script.xml.ran"},
     };
