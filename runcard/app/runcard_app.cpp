@@ -35,8 +35,7 @@ bool RuncardApp::OnInit()
     m_scriptFile = wxS("script.xml");
 
     runcard::DeclareProgramEntries(m_commandLine);
-    m_commandLine.SetCmdLine(argc, argv);
-    runcard::ParseQuietly(m_commandLine);
+    runcard::ParseQuietly(m_commandLine, argc, argv);
     if (m_commandLine.Found(wxS("version")))
         runcard::ShowVersionBox();
     if (m_commandLine.Found(wxS("debug")))

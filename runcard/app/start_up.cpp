@@ -60,11 +60,59 @@ void DeclareProgramEntries(wxCmdLineParser& parser)
                      wxCMD_LINE_VAL_STRING, wxCMD_LINE_NEEDS_SEPARATOR);
 }
 
-void ParseQuietly(wxCmdLineParser& parser)
+namespace {
+
+// Hands the parser the program's name followed by these arguments.
+void SetArguments(wxCmdLineParser& parser, const wxString& program, const std::vector<wxString>& arguments)
+{
+    std::vector<wxString> all{program};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<wxChar*> pointers;
+    for (const wxString& argument : all)
+        pointers.push_back(const_cast<wxChar*>(argument.wc_str()));
+    pointers.push_back(nullptr);
+    parser.SetCmdLine(static_cast<int>(all.size()), pointers.data());
+}
+
+bool Fits(wxCmdLineParser& parser, const wxString& program, const std::vector<wxString>& arguments)
+{
+    SetArguments(parser, program, arguments);
+    return parser.Parse(false) == 0;
+}
+
+} // namespace
+
+void ParseQuietly(wxCmdLineParser& parser, int argc, wxChar** argv)
 {
     const bool logging = wxLog::EnableLogging(false);
     wxMessageOutput* previous = wxMessageOutput::Set(new wxMessageOutputLog);
-    parser.Parse(false);
+    // The script's own options and switches are not declared yet, and the
+    // toolkit's parser stops at the first entry it does not know. So the
+    // arguments are taken one at a time (an option together with its value)
+    // and kept only where the program's entries can take them: what the
+    // script declares later is left out, wherever it stands.
+    const wxString program = argc > 0 ? wxString(argv[0]) : wxString();
+    std::vector<wxString> kept;
+    for (int i = 1; i < argc; ++i) {
+        std::vector<wxString> trial = kept;
+        trial.push_back(argv[i]);
+        if (Fits(parser, program, trial)) {
+            kept = trial;
+            continue;
+        }
+        if (i + 1 < argc) {
+            trial.push_back(argv[i + 1]);
+            if (Fits(parser, program, trial)) {
+                kept = trial;
+                ++i;
+            }
+        }
+    }
+    // The kept arguments always fit: parsed once more, they leave the
+    // program's entries found, and these stay found when the parser gets
+    // the whole line for the second parse.
+    Fits(parser, program, kept);
+    parser.SetCmdLine(argc, argv);
     delete wxMessageOutput::Set(previous);
     wxLog::EnableLogging(logging);
 }

@@ -10,8 +10,7 @@
 //   -s, --script FILE   the script (default "script.xml")
 // and, once the script is read, one string option per data element with a
 // command-line name and one switch per custom action with one. The
-// toolkit's parser stops at the first entry it does not know, so the
-// program's own entries count only when they come before the script's.
+// program's own entries count wherever they stand among the script's.
 
 #include <vector>
 #include <wx/string.h>
@@ -51,8 +50,11 @@ wxLogWindow* CreateErrorLogWindow();
 
 // Declares -debug, -version (--v) and -s (--script).
 void DeclareProgramEntries(wxCmdLineParser& parser);
-// Parses with nothing shown: neither usage nor errors, not even to the log.
-void ParseQuietly(wxCmdLineParser& parser);
+// The first parse, with nothing shown (neither usage nor errors, not even
+// to the log): finds the program's own entries wherever they stand among
+// the script's, which are not declared yet. Then hands the parser the whole
+// command line for the second parse; what was found stays found until it.
+void ParseQuietly(wxCmdLineParser& parser, int argc, wxChar** argv);
 
 // The names the script declared, in the order they were declared.
 struct ScriptEntries {

@@ -53,7 +53,8 @@ public:
     virtual void SetValues(const wxArrayString& values) = 0;
     // The window of the current window element, null without one.
     virtual wxWindow* GetCurrentWindow() const = 0;
-    // The window of the first window element with the ID "MainFrame", or null.
+    // The window of the first window element with the ID "MainFrame" when
+    // that element is a frame; null otherwise.
     virtual wxWindow* GetMainFrame() const = 0;
 
 protected:

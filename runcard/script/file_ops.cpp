@@ -69,6 +69,25 @@ bool Finish(int fd, const std::string& temporary, const std::string& target, boo
     return ok;
 }
 
+enum class Destination { New, Existing, BrokenLink };
+
+// Where a file written at target lands. An existing file is named by its
+// real path, so that a symbolic link (to it or to a folder above it) keeps
+// pointing at the file that is replaced; info then holds what stat says of
+// it. A link that leads to no file (dangling, or a loop) is BrokenLink.
+Destination ResolveDestination(std::string* target, struct stat* info)
+{
+    if (::stat(target->c_str(), info) != 0) {
+        struct stat link;
+        return ::lstat(target->c_str(), &link) == 0 && S_ISLNK(link.st_mode) ? Destination::BrokenLink
+                                                                              : Destination::New;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(target->c_str(), resolved))
+        *target = resolved;
+    return Destination::Existing;
+}
+
 class FileCollector : public wxDirTraverser {
 public:
     explicit FileCollector(wxArrayString* files) : files_(files) {}
@@ -174,14 +193,9 @@ bool AtomicFile::Open(const wxString& path)
     if (target_.empty())
         return false;
     struct stat existing;
-    const bool exists = ::stat(target_.c_str(), &existing) == 0;
-    if (exists) {
-        if (!S_ISREG(existing.st_mode))
-            return false;
-        char resolved[PATH_MAX];
-        if (::realpath(target_.c_str(), resolved))
-            target_ = resolved;
-    }
+    const bool exists = ResolveDestination(&target_, &existing) == Destination::Existing;
+    if (exists && !S_ISREG(existing.st_mode))
+        return false;
     fd_ = CreateTemporary(target_, &temporary_);
     if (fd_ < 0)
         return false;
@@ -241,17 +255,24 @@ WriteResult WriteFileAtomically(const wxString& path, const std::string& bytes)
 CopyResult CopyFileSafely(const wxString& from, const wxString& to, bool overwrite)
 {
     const std::string source = Native(from);
-    const std::string target = Native(to);
+    std::string target = Native(to);
     struct stat sourceInfo;
     if (source.empty() || target.empty() || ::stat(source.c_str(), &sourceInfo) != 0 ||
         !S_ISREG(sourceInfo.st_mode))
         return CopyResult::Failed;
     struct stat targetInfo;
-    if (::stat(target.c_str(), &targetInfo) == 0) {
+    switch (ResolveDestination(&target, &targetInfo)) {
+    case Destination::New:
+        break;
+    case Destination::Existing:
         if (targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino)
             return CopyResult::SameFile;
         if (!overwrite || S_ISDIR(targetInfo.st_mode))
             return CopyResult::Failed;
+        break;
+    case Destination::BrokenLink:
+        // Writing beside it would put a plain file in the link's place.
+        return CopyResult::Failed;
     }
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)

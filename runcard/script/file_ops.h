@@ -81,7 +81,9 @@ enum class CopyResult { Copied, Failed, SameFile };
 // Copies a regular file through a temporary file next to the target, with
 // the source's permissions. An existing target is replaced only with
 // overwrite, and only once the copy is complete; a target that is the
-// source itself (by any name) is refused with SameFile.
+// source itself (by any name) is refused with SameFile. A target that is a
+// symbolic link stays one: the file it leads to is replaced, and a link
+// that leads to no file (dangling, or a loop) is refused.
 CopyResult CopyFileSafely(const wxString& from, const wxString& to, bool overwrite);
 
 // The regular files in a directory (and, recursively, in its subdirectories)

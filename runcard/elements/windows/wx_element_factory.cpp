@@ -131,12 +131,30 @@ bool WxElementFactory::RegisterComboBox(GUIInterface* element, const wxString& i
     return true;
 }
 
+void WxElementFactory::ReportIDProblems(const wxString& id, ElementType type) const
+{
+    // Buttons are in neither registry, strings only in the data one, and
+    // the text, combo and check boxes (codes 4 to 10) in both.
+    const bool window = type != BUTTON && type != STRING;
+    const bool data = type == STRING || (type >= TEXT_BOX && type <= CHECK_BOX);
+    if ((window && m_graphicElementHandler && m_graphicElementHandler->FindByID(id)) ||
+        (data && m_dataHandler && m_dataHandler->FindByID(id)))
+        Report(wxS("ElementFactory: Element ID used twice: ") + id +
+               wxS(". Both elements are made, but actions that name the ID may reach the wrong ")
+               wxS("one; give each element an ID of its own."));
+    if (id == wxS("MainFrame") && type != FRAME)
+        Report(wxS("ElementFactory: Element MainFrame is not a frame: the program shows only a Frame ")
+               wxS("with this ID as its window."));
+}
+
 bool WxElementFactory::CreateElement(const wxString& id, ElementType type, const wxString& parentID)
 {
     switch (type) {
     case FRAME: {
         // A frame is a top-level window with or without a parent.
-        Frame* frame = new Frame(FindParentWindow(parentID, id).window, id);
+        wxWindow* parent = FindParentWindow(parentID, id).window;
+        ReportIDProblems(id, type);
+        Frame* frame = new Frame(parent, id);
         m_currentGuiElement = frame;
         if (m_graphicElementHandler)
             m_graphicElementHandler->AddElement(frame);
@@ -145,6 +163,7 @@ bool WxElementFactory::CreateElement(const wxString& id, ElementType type, const
         return true;
     }
     case STRING: {
+        ReportIDProblems(id, type);
         m_currentGuiElement = nullptr;
         m_strings.push_back(std::make_unique<SimpleString>());
         SimpleString* string = m_strings.back().get();
@@ -190,6 +209,7 @@ bool WxElementFactory::CreateElement(const wxString& id, ElementType type, const
         m_currentDataElement = nullptr;
         return false;
     }
+    ReportIDProblems(id, type);
     switch (type) {
     case PANEL:
     case STATIC_BOX:
@@ -384,5 +404,7 @@ wxWindow* WxElementFactory::GetMainFrame() const
 {
     if (!m_graphicElementHandler)
         return nullptr;
-    return dynamic_cast<wxWindow*>(m_graphicElementHandler->FindByID(wxS("MainFrame")));
+    // Any other window (a control inside a frame, say) shown as the main
+    // one would leave its own frame hidden and the program running unseen.
+    return dynamic_cast<Frame*>(m_graphicElementHandler->FindByID(wxS("MainFrame")));
 }

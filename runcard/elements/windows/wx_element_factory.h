@@ -11,6 +11,11 @@
 // "Parent" is missing, is "NULL", names no window element or names one that
 // cannot hold windows is reported and not made.
 //
+// An element whose ID an element of the same registry already has is
+// reported and made all the same: lookups by ID answer the first one. So is
+// an element "MainFrame" that is not a frame: only a frame can be the
+// program's main window.
+//
 // The factory owns the window-less strings it makes (they live as long as
 // the factory, which is the whole run); windows belong to their parents.
 
@@ -70,6 +75,9 @@ private:
     wxWindow* ControlParent(const wxString& parentID, const wxString& id);
     void GiveTriggerHandler(GUIInterface* element, const wxString& id);
     void RegisterDataElement(GUIInterface* element, const wxString& id);
+    // An ID that an element of the same registry already has, and an
+    // element "MainFrame" that is not a frame, are reported.
+    void ReportIDProblems(const wxString& id, ElementType type) const;
     bool RegisterComboBox(GUIInterface* element, const wxString& id);
     bool CheckHandlers();
     bool RequireGuiElement();

@@ -167,7 +167,7 @@ TEST_F(ProgramTest, WithTheToolkitsLogAQuietScriptStillEndsByItself)
     EXPECT_TRUE(Exists("ran.dat"));
 }
 
-TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)
+TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhereverItStands)
 {
     // Each script leaves a file named after itself.
     for (const char* name : {"script.xml", "other.xml"}) {
@@ -183,8 +183,10 @@ TEST_F(ProgramTest, TheScriptOptionNamesTheScriptWhenItComesFirst)
         {{"-s", "other.xml"}, "other.xml.ran"},
         {{"--script=other.xml"}, "other.xml.ran"},
         {{"--script", "other.xml"}, "other.xml.ran"},
-        // A script option before it: the first parse stops there.
-        {{"-name", "x", "-s", "other.xml"}, "script.xml.ran"},
+        // Among the script's own options and switches, in any order.
+        {{"-name", "x", "-s", "other.xml"}, "other.xml.ran"},
+        {{"-name", "x", "-s", "other.xml", "-bogus"}, "other.xml.ran"},
+        {{"-bogus", "--script=other.xml", "-name", "x"}, "other.xml.ran"},
         // Not an option on this system.
         {{"/s", "other.xml"}, "script.xml.ran"},
     };
@@ -264,6 +266,31 @@ TEST_F(ProgramTest, AScriptWithoutMainFrameEndsAfterItsStartTrigger)
     ASSERT_TRUE(run.finished) << run.errors;
     EXPECT_FALSE(run.signalled);
     EXPECT_TRUE(Exists("started.dat"));
+    // Nothing to say: such a script may be meant to run without a window.
+    EXPECT_EQ("", run.errors);
+}
+
+// Only a frame can be the main window: another element with the ID
+// "MainFrame" is reported and the program ends as without one, after its
+// start trigger. (A control shown as the main window would leave its frame
+// hidden and the program running unseen.)
+TEST_F(ProgramTest, AMainFrameThatIsNotAFrameIsReportedAndTheProgramEnds)
+{
+    for (const char* type : {"TextBox", "Panel", "Button", "String"}) {
+        SCOPED_TRACE(type);
+        std::filesystem::remove(dir / "started.dat");
+        Script("script.xml", Element("Outer", "Frame", "NULL") +
+                                 Element("MainFrame", type, std::string(type) == "String" ? "" : "Outer") +
+                                 "<Element><ID>S</ID><Type>String</Type></Element>" +
+                                 StartTrigger(Action("SaveData", {"started.dat", "S"})));
+        const ProgramRun run = RunRuncard(dir.path(), {}, 20);
+        ASSERT_TRUE(run.finished) << run.errors;
+        EXPECT_FALSE(run.signalled);
+        EXPECT_TRUE(Exists("started.dat"));
+        EXPECT_TRUE(Contains(run.errors, "ElementFactory: Element MainFrame is not a frame: the program shows only a "
+                                         "Frame with this ID as its window.\n"))
+            << run.errors;
+    }
 }
 
 TEST_F(ProgramTest, ScriptsThatCannotBeReadEndTheProgramWithTheirReports)

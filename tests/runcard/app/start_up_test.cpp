@@ -114,7 +114,7 @@ private:
 
 class CommandLineTest : public WindowScriptTest {};
 
-TEST_F(CommandLineTest, TheProgramsOwnEntriesCountOnlyBeforeTheScriptsOnes)
+TEST_F(CommandLineTest, TheProgramsOwnEntriesCountWhereverTheyStand)
 {
     const struct {
         std::vector<std::string> args;
@@ -127,18 +127,22 @@ TEST_F(CommandLineTest, TheProgramsOwnEntriesCountOnlyBeforeTheScriptsOnes)
         {{"-s=c.xml"}, false, false, "c.xml"},
         // A value glued to the name is not one: "-save" may be a script's switch.
         {{"-save"}, false, false, nullptr},
-        // The script's own options are not declared yet: the parse stops there.
-        {{"-name", "Bob", "-s", "d.xml"}, false, false, nullptr},
-        {{"-debug", "-v", "-s", "e.xml"}, true, false, nullptr},
+        // The script's own options and switches are not declared yet: they
+        // are passed over, wherever they stand.
+        {{"-name", "Bob", "-s", "d.xml"}, false, false, "d.xml"},
+        {{"-debug", "-v", "-s", "e.xml"}, true, false, "e.xml"},
+        {{"-first", "-s", "g.xml", "-name", "Bob", "-debug", "-town", "Oslo", "--v"}, true, true, "g.xml"},
+        {{"-save", "-town", "Oslo", "--script=h.xml", "-version"}, false, true, "h.xml"},
         {{"/s", "f.xml"}, false, false, nullptr},
+        // After "--" everything is a parameter, which the program has none of.
+        {{"-debug", "--", "-version", "-s", "i.xml"}, true, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         CommandLine line(c.args);
         wxCmdLineParser parser;
         runcard::DeclareProgramEntries(parser);
-        parser.SetCmdLine(line.Count(), line.Args());
-        runcard::ParseQuietly(parser);
+        runcard::ParseQuietly(parser, line.Count(), line.Args());
         EXPECT_EQ(c.debug, parser.Found(wxS("debug")));
         EXPECT_EQ(c.version, parser.Found(wxS("version")));
         wxString script;
@@ -169,11 +173,12 @@ TEST_F(CommandLineTest, ScriptOptionsSetValuesBeforeSwitchedActionsRun)
         "<Action><ID>Quiet</ID><Action><ID>AddData</ID><Text>Log</Text><Text>never</Text></Action></Action>"));
     ASSERT_EQ(Lines{}, sink.lines);
 
-    CommandLine line({"-first", "-second", "-name", "Bob", "-town", "Oslo"});
+    CommandLine line({"-first", "-second", "-name", "Bob", "-debug", "-town", "Oslo"});
     wxCmdLineParser parser;
     runcard::DeclareProgramEntries(parser);
-    parser.SetCmdLine(line.Count(), line.Args());
-    runcard::ParseQuietly(parser);
+    runcard::ParseQuietly(parser, line.Count(), line.Args());
+    // The second parse takes the whole line again.
+    EXPECT_TRUE(parser.Found(wxS("debug")));
     const runcard::ScriptEntries entries = runcard::DeclareScriptEntries(parser, data, actions, &sink);
     EXPECT_EQ((std::vector<wxString>{wxS("name"), wxS("town")}), entries.options);
     EXPECT_EQ((std::vector<wxString>{wxS("second"), wxS("first")}), entries.switches);

@@ -193,6 +193,71 @@ TEST_F(FileActionTest, CopyDirReportsAMissingSourceAndCopiesOntoItself)
     EXPECT_EQ("a", Read("src/a.txt"));
 }
 
+// A destination that is a symbolic link stays one: the copy replaces the
+// file it leads to, through a temporary file in that file's own folder.
+TEST_F(FileActionTest, CopiesOntoLinksReplaceTheFilesTheyLeadTo)
+{
+    Write("new/a.txt", "new a");
+    Write("new/b.txt", "new b");
+    Write("elsewhere/a.txt", "old a");
+    Write("elsewhere/b.txt", "old b");
+    fs::create_directory(dir / "copy");
+    fs::create_symlink("../elsewhere/a.txt", dir / "copy/a.txt");
+    fs::create_symlink(dir / "elsewhere/b.txt", dir / "b.txt");
+    Run(COPY_FILE, {"new/b.txt", "b.txt", "True"});
+    Run(COPY_DIR, {"new", "copy", "True"});
+    EXPECT_EQ(Lines{}, sink.lines);
+    EXPECT_EQ("new a", Read("elsewhere/a.txt"));
+    EXPECT_EQ("new b", Read("elsewhere/b.txt"));
+    ASSERT_TRUE(fs::is_symlink(dir / "copy/a.txt"));
+    ASSERT_TRUE(fs::is_symlink(dir / "b.txt"));
+    EXPECT_EQ(fs::path("../elsewhere/a.txt"), fs::read_symlink(dir / "copy/a.txt"));
+    EXPECT_EQ(fs::path(dir / "elsewhere/b.txt"), fs::read_symlink(dir / "b.txt"));
+    // No temporary file is left; "copy/b.txt" was new and is a plain file.
+    EXPECT_EQ((Files{"a.txt", "b.txt"}), FilesBelow(dir / "elsewhere"));
+    EXPECT_EQ((Files{"b.txt"}), FilesBelow(dir / "copy"));
+    EXPECT_EQ("new b", Read("copy/b.txt"));
+}
+
+// A link that leads to no file cannot be written through; writing beside it
+// would put a plain file in its place.
+TEST_F(FileActionTest, CopiesOntoALinkToNoFileFailAndChangeNothing)
+{
+    Write("new/a.txt", "new a");
+    fs::create_directory(dir / "copy");
+    const struct {
+        const char* name;
+        const char* target;  // of the link "copy/a.txt"
+    } links[] = {
+        {"dangling", "../elsewhere/a.txt"},
+        {"loop", "a.txt"},
+    };
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.name);
+        fs::remove(dir / "copy/a.txt");
+        fs::create_symlink(link.target, dir / "copy/a.txt");
+        for (const bool overwrite : {true, false}) {
+            sink.lines.clear();
+            const char* flag = overwrite ? "True" : "False";
+            Run(COPY_FILE, {"new/a.txt", "copy/a.txt", flag});
+            Run(COPY_FILE, {"new/a.txt", "copy/", flag});
+            Run(COPY_DIR, {"new", "copy", flag});
+            const std::string failure = "Copying failed. From: " + dir / "new/a.txt" + " To: " + dir / "copy/a.txt";
+            EXPECT_EQ((Lines{"Execute CopyFile: " + failure, "Execute CopyFile: " + failure,
+                             "Execute CopyDir: " + failure}),
+                      sink.lines);
+            ASSERT_TRUE(fs::is_symlink(dir / "copy/a.txt"));
+            EXPECT_EQ(fs::path(link.target), fs::read_symlink(dir / "copy/a.txt"));
+            // Nothing beside the link either (no temporary file left).
+            Files names;
+            for (const auto& entry : fs::directory_iterator(dir / "copy"))
+                names.insert(entry.path().filename().string());
+            EXPECT_EQ(Files{"a.txt"}, names);
+            EXPECT_FALSE(Exists("elsewhere"));
+        }
+    }
+}
+
 TEST_F(FileActionTest, DeleteFileDeletesEachFileAndReportsFailures)
 {
     Write("a.txt", "a");

@@ -113,12 +113,15 @@ TEST_F(FactoryTest, OnlyFramesPanelsAndStaticBoxesHoldWindows)
         {FRAME, "Form", true, "Form", {}},
         {STRING, "", true, "", {}},
     };
+    // Strings outlive the windows: "Word" is made once.
+    std::string word = ElementXml("Word", "String", "");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " in \"" + c.parent + "\"");
         ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + ElementXml("Form", "Panel", "Main") +
                               ElementXml("Group", "StaticBox", "Form") + ElementXml("Name", "TextBox", "Form") +
                               ElementXml("Pick", "ReadOnlyComboBox", "Form") + ElementXml("Go", "Button", "Form") +
-                              ElementXml("Word", "String", "")));
+                              word));
+        word.clear();
         ASSERT_EQ(Lines{}, sink.lines);
         EXPECT_EQ(c.made, elements.CreateElement(wxS("X"), c.type, wxString::FromUTF8(c.parent)));
         EXPECT_EQ(c.lines, sink.lines);
@@ -189,12 +192,13 @@ TEST_F(FactoryTest, SettingsWithoutASuitableElementAreReportedAndDropped)
     } cases[] = {
         {"Look on a string", ElementXml("S", "String", ""), "<Look><X>1</X></Look>",
          {"ElementFactory: No object for SetDimensions "}},
-        {"Label on a string", ElementXml("S", "String", ""), "<Label>x</Label>",
-         {"ElementFactory: Element: S Is not of Graphic Type."}},
-        {"Image on a string", ElementXml("S", "String", ""), "<Image>x.png</Image>",
-         {"ElementFactory: Element: S Is not of Graphic Type."}},
-        {"colour on a string", ElementXml("S", "String", ""), "<ForegroundColor><R>1</R></ForegroundColor>",
-         {"ElementFactory: Element: S Is not of Graphic Type."}},
+        // Strings outlive the windows: each has an ID of its own.
+        {"Label on a string", ElementXml("S2", "String", ""), "<Label>x</Label>",
+         {"ElementFactory: Element: S2 Is not of Graphic Type."}},
+        {"Image on a string", ElementXml("S3", "String", ""), "<Image>x.png</Image>",
+         {"ElementFactory: Element: S3 Is not of Graphic Type."}},
+        {"colour on a string", ElementXml("S4", "String", ""), "<ForegroundColor><R>1</R></ForegroundColor>",
+         {"ElementFactory: Element: S4 Is not of Graphic Type."}},
         {"CmdLine on a panel", ElementXml("W", "Panel", "Main"), "<CmdLine>w</CmdLine>",
          {"ElementFactory: Element: W Is Not ot Data Type."}},
         {"Values on a static text", ElementXml("W", "StaticText", "Main"), "<Values><Text>a</Text></Values>",
@@ -269,4 +273,92 @@ TEST_F(FactoryTest, TheMainFrameIsTheFirstElementSoNamed)
     wxWindow* main = elements.GetMainFrame();
     ASSERT_NE(nullptr, main);
     EXPECT_EQ(wxS("MainFrame"), dynamic_cast<Frame*>(main)->GetTitle());
+}
+
+// Lookups by ID answer the first element registered under it, so a second
+// element with an ID that its registry already has is reported; it is made
+// all the same. Buttons are in no registry, strings only in the data one.
+TEST_F(FactoryTest, AnIDTheSameRegistryAlreadyHasIsReported)
+{
+    const struct {
+        const char* name;
+        const char *first, *second;  // types
+        bool reported;
+    } cases[] = {
+        {"two text boxes", "TextBox", "TextBox", true},
+        {"panel, check box", "Panel", "CheckBox", true},
+        {"frame, static text", "Frame", "StaticText", true},
+        {"string, combo box", "String", "ComboBox", true},
+        {"two strings", "String", "String", true},
+        {"string, frame", "String", "Frame", false},
+        {"panel, string", "Panel", "String", false},
+        {"two buttons", "Button", "Button", false},
+        {"button, text box", "Button", "TextBox", false},
+    };
+    const auto parentOf = [](const std::string& type) {
+        return type == "Frame" ? "NULL" : type == "String" ? "" : "Main";
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Strings outlive the windows: each case has an ID of its own.
+        const std::string id = "T" + std::to_string(++n);
+        ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + ElementXml(id, c.first, parentOf(c.first)) +
+                              ElementXml(id, c.second, parentOf(c.second))));
+        const Lines twice{"ElementFactory: Element ID used twice: " + id +
+                          ". Both elements are made, but actions that name the ID may reach the wrong one; "
+                          "give each element an ID of its own."};
+        EXPECT_EQ(c.reported ? twice : Lines{}, sink.lines);
+        // The second element was made and is the current one.
+        GUIInterface* window = elements.GetCurrentGuiElement();
+        DataInterface* value = elements.GetCurrentDataElement();
+        EXPECT_EQ(wxString::FromUTF8(id), window ? window->GetID() : value ? value->GetID() : wxString());
+        guitest::DestroyTopLevelWindows();
+        sink.lines.clear();
+    }
+    // IDs that differ in case are different IDs.
+    ASSERT_TRUE(ParseRoot(ElementXml("Main", "Frame", "NULL") + ElementXml("name", "TextBox", "Main") +
+                          ElementXml("Name", "TextBox", "Main")));
+    EXPECT_EQ(Lines{}, sink.lines);
+}
+
+// Only a frame can be the program's window: another element with the ID
+// "MainFrame" is reported, and there is then no main frame.
+TEST_F(FactoryTest, OnlyAFrameCanBeTheMainFrame)
+{
+    const std::string notAFrame =
+        "ElementFactory: Element MainFrame is not a frame: the program shows only a Frame with this ID as its window.";
+    const std::string twice = "ElementFactory: Element ID used twice: MainFrame. Both elements are made, but "
+                              "actions that name the ID may reach the wrong one; give each element an ID of its own.";
+    const struct {
+        const char* name;
+        std::string elements;
+        bool isMain;
+        Lines lines;
+    } cases[] = {
+        {"frame", ElementXml("MainFrame", "Frame", "NULL"), true, {}},
+        {"text box", ElementXml("MainFrame", "TextBox", "Outer"), false, {notAFrame}},
+        {"panel", ElementXml("MainFrame", "Panel", "Outer"), false, {notAFrame}},
+        {"static box", ElementXml("MainFrame", "StaticBox", "Outer"), false, {notAFrame}},
+        {"button", ElementXml("MainFrame", "Button", "Outer"), false, {notAFrame}},
+        {"panel before a frame", ElementXml("MainFrame", "Panel", "Outer") + ElementXml("MainFrame", "Frame", "NULL"),
+         false, {notAFrame, twice}},
+        {"frame before a check box",
+         ElementXml("MainFrame", "Frame", "NULL") + ElementXml("MainFrame", "CheckBox", "Outer"), true,
+         {twice, notAFrame}},
+        // Last: a string outlives the windows.
+        {"string", ElementXml("MainFrame", "String", ""), false, {notAFrame}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ParseRoot(ElementXml("Outer", "Frame", "NULL") + c.elements));
+        EXPECT_EQ(c.lines, sink.lines);
+        wxWindow* main = elements.GetMainFrame();
+        EXPECT_EQ(c.isMain, main != nullptr);
+        if (main) {
+            EXPECT_NE(nullptr, dynamic_cast<Frame*>(main));
+        }
+        guitest::DestroyTopLevelWindows();
+        sink.lines.clear();
+    }
 }
