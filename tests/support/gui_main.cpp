@@ -50,29 +50,55 @@ wxEventLoopBase* g_loop = nullptr;
 // GTK, GDK and GLib report a misuse (a size they cannot take, a failed
 // precondition) as a critical message or a warning on standard error and go
 // on; a test run would pass over it unseen. Every such message fails the
-// test that is running. GLib is looked up at run time like GDK below, so the
-// tests need no GTK headers.
+// test that is running. They come as structured messages (g_warning in
+// GTK and GDK) or through g_log (a failed precondition), and both reach
+// GLib's log writer, which is replaced here; other messages go on to GLib's
+// own writer. GLib is looked up at run time like GDK below, so the tests
+// need no GTK headers.
 constexpr unsigned kGLogLevelCritical = 1u << 3;
 constexpr unsigned kGLogLevelWarning = 1u << 4;
+constexpr int kGLogWriterHandled = 1;
 
-void FailOnToolkitMessage(const char* domain, unsigned level, const char* message, void*)
+struct GLogField {
+    const char* key;
+    const void* value;
+    long length;  // -1: a text closed by a zero byte
+};
+using LogWriter = int (*)(unsigned, const GLogField*, size_t, void*);
+LogWriter g_defaultWriter = nullptr;
+
+std::string FieldText(const GLogField* fields, size_t count, const char* key)
 {
-    ADD_FAILURE() << (domain ? domain : "GLib")
+    for (size_t i = 0; i < count; ++i) {
+        if (std::string(fields[i].key) == key && fields[i].value) {
+            const char* text = static_cast<const char*>(fields[i].value);
+            return fields[i].length < 0 ? std::string(text) : std::string(text, fields[i].length);
+        }
+    }
+    return std::string();
+}
+
+int FailOnToolkitMessage(unsigned level, const GLogField* fields, size_t count, void* data)
+{
+    if (!(level & (kGLogLevelCritical | kGLogLevelWarning)))
+        return g_defaultWriter(level, fields, count, data);
+    const std::string domain = FieldText(fields, count, "GLIB_DOMAIN");
+    ADD_FAILURE() << (domain.empty() ? "GLib" : domain)
                   << ((level & kGLogLevelCritical) ? "-CRITICAL: " : "-WARNING: ")
-                  << (message ? message : "");
+                  << FieldText(fields, count, "MESSAGE");
+    return kGLogWriterHandled;
 }
 
 void InstallToolkitMessagesAsTestFailures()
 {
-    using LogFunc = void (*)(const char*, unsigned, const char*, void*);
-    using SetHandler = unsigned (*)(const char*, unsigned, LogFunc, void*);
-    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-    if (!setHandler) {
-        fprintf(stderr, "GLib's g_log_set_handler is not loaded.\n");
+    using SetWriter = void (*)(LogWriter, void*, void (*)(void*));
+    const auto setWriter = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+    g_defaultWriter = reinterpret_cast<LogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    if (!setWriter || !g_defaultWriter) {
+        fprintf(stderr, "GLib's g_log_set_writer_func is not loaded.\n");
         std::exit(1);
     }
-    for (const char* domain : {static_cast<const char*>(nullptr), "Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf"})
-        setHandler(domain, kGLogLevelCritical | kGLogLevelWarning, FailOnToolkitMessage, nullptr);
+    setWriter(FailOnToolkitMessage, nullptr, nullptr);
 }
 
 // An X server of the program's own, for tests that move the display's one
