@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/prctl.h>
@@ -105,8 +106,9 @@ void InstallToolkitMessagesAsTestFailures()
 // pointer and click (wxUIActionSimulator): on the display that the test
 // programs running beside it share, one of their windows can lie under the
 // pointer and take the click. The test command asks for it with
-// LEVYSCOPE_OWN_DISPLAY=1. The server picks a free display number itself
-// and says which; it ends with this process.
+// LEVYSCOPE_OWN_DISPLAY=1 (or =wm, with a window manager on it, below). The
+// server picks a free display number itself and says which; it ends with
+// this process.
 class OwnDisplay {
 public:
     ~OwnDisplay()
@@ -139,6 +141,61 @@ public:
             number += c;
         close(ready[0]);
         return number.empty() ? std::string() : ":" + number;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// A window manager (openbox) on the program's own display, asked for with
+// LEVYSCOPE_OWN_DISPLAY=wm: under one a frame's decorations take part of its
+// size, and GTK shows a new top-level window only once the manager has told
+// the size of its decorations. Openbox says it is ready by running its
+// start-up command, which makes a file; the toolkit must not start before
+// that, as GDK looks for a window manager at most every 15 seconds. It ends
+// with this process.
+class WindowManager {
+public:
+    ~WindowManager()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Start(const std::string& display)
+    {
+        char ready[] = "/tmp/window-manager-ready-XXXXXX";
+        const int file = mkstemp(ready);
+        if (file < 0)
+            return false;
+        close(file);
+        unlink(ready);
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            setenv("DISPLAY", display.c_str(), 1);
+            // Its notes (a missing menu file) are not the tests' output.
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string startup = std::string("touch ") + ready;
+            execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int wait = 0; pid_ > 0 && wait < 1000; ++wait) {
+            if (access(ready, F_OK) == 0) {
+                unlink(ready);
+                return true;
+            }
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            usleep(10000);
+        }
+        return false;
     }
 
 private:
@@ -268,14 +325,21 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     OwnDisplay ownDisplay;
-    const char* own = std::getenv("LEVYSCOPE_OWN_DISPLAY");
-    if (own && std::string(own) == "1") {
+    WindowManager windowManager;
+    const char* ownValue = std::getenv("LEVYSCOPE_OWN_DISPLAY");
+    const std::string own = ownValue ? ownValue : "";
+    if (own == "1" || own == "wm") {
         const std::string name = ownDisplay.Start();
         if (name.empty()) {
             fprintf(stderr, "Could not start an X server (Xvfb) of this program's own.\n");
             return 1;
         }
         setenv("DISPLAY", name.c_str(), 1);
+        if (own == "wm" && !windowManager.Start(name)) {
+            fprintf(stderr, "Could not start the window manager openbox on display %s "
+                            "(scripts/install-deps installs it).\n", name.c_str());
+            return 1;
+        }
     }
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
