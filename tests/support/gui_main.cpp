@@ -102,16 +102,10 @@ void InstallToolkitMessagesAsTestFailures()
     setWriter(FailOnToolkitMessage, nullptr, nullptr);
 }
 
-// An X server of the program's own, for tests that move the display's one
-// pointer and click (wxUIActionSimulator): on the display that the test
-// programs running beside it share, one of their windows can lie under the
-// pointer and take the click. The test command asks for it with
-// LEVYSCOPE_OWN_DISPLAY=1 (or =wm, with a window manager on it, below). The
-// server picks a free display number itself and says which; it ends with
-// this process.
-class OwnDisplay {
+// A process the program started; it is stopped when the object goes.
+class ChildProcess {
 public:
-    ~OwnDisplay()
+    ~ChildProcess()
     {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -119,6 +113,19 @@ public:
         }
     }
 
+protected:
+    pid_t pid_ = -1;
+};
+
+// An X server of the program's own, for tests that move the display's one
+// pointer and click (wxUIActionSimulator): on the display that the test
+// programs running beside it share, one of their windows can lie under the
+// pointer and take the click. The test command asks for it with
+// LEVYSCOPE_OWN_DISPLAY=1 (or =wm, with a window manager on it, below). The
+// server picks a free display number itself and says which; it ends with
+// this process.
+class OwnDisplay : public ChildProcess {
+public:
     // The display's name (":N"), or empty when the server did not start.
     std::string Start()
     {
@@ -142,9 +149,6 @@ public:
         close(ready[0]);
         return number.empty() ? std::string() : ":" + number;
     }
-
-private:
-    pid_t pid_ = -1;
 };
 
 // A window manager (openbox) on the program's own display, asked for with
@@ -154,16 +158,8 @@ private:
 // start-up command, which makes a file; the toolkit must not start before
 // that, as GDK looks for a window manager at most every 15 seconds. It ends
 // with this process.
-class WindowManager {
+class WindowManager : public ChildProcess {
 public:
-    ~WindowManager()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
     bool Start(const std::string& display)
     {
         char ready[] = "/tmp/window-manager-ready-XXXXXX";
@@ -197,9 +193,6 @@ public:
         }
         return false;
     }
-
-private:
-    pid_t pid_ = -1;
 };
 
 } // namespace
