@@ -11,7 +11,7 @@
 #   A static library of the .cpp files in the current folder that may use the
 #   whole toolkit.
 #
-# add_test_program(<name> [GUI] [OWN_DISPLAY] SOURCES <files>... [LIBS <targets>...]
+# add_test_program(<name> [GUI] [OWN_DISPLAY] [WINDOW_MANAGER] SOURCES <files>... [LIBS <targets>...]
 #                  [LOCKS <resources>...])
 #   A GoogleTest program in build/bin, registered with CTest test by test
 #   (in the sanitizer run: once for all its tests).
@@ -20,6 +20,9 @@
 #   different programs must not use at the same time (for example the one
 #   clipboard of the Xvfb display). OWN_DISPLAY gives each test process an
 #   X server of its own, for tests that move the pointer and click.
+#   WINDOW_MANAGER gives it one with a window manager (openbox) running, for
+#   tests of what windows do under one (decorations, a frame shown only once
+#   the manager has told their size).
 
 set(PROJECT_INCLUDE_ROOT ${PROJECT_SOURCE_DIR})
 
@@ -55,7 +58,7 @@ function(gui_library name)
 endfunction()
 
 function(add_test_program name)
-  cmake_parse_arguments(TP "GUI;OWN_DISPLAY" "" "SOURCES;LIBS;LOCKS" ${ARGN})
+  cmake_parse_arguments(TP "GUI;OWN_DISPLAY;WINDOW_MANAGER" "" "SOURCES;LIBS;LOCKS" ${ARGN})
   add_executable(${name} ${TP_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_INCLUDE_ROOT})
   if(TP_GUI)
@@ -67,7 +70,9 @@ function(add_test_program name)
   if(TP_LOCKS)
     list(APPEND properties RESOURCE_LOCK "${TP_LOCKS}")
   endif()
-  if(TP_OWN_DISPLAY)
+  if(TP_WINDOW_MANAGER)
+    list(APPEND properties ENVIRONMENT LEVYSCOPE_OWN_DISPLAY=wm)
+  elseif(TP_OWN_DISPLAY)
     list(APPEND properties ENVIRONMENT LEVYSCOPE_OWN_DISPLAY=1)
   endif()
   if(SANITIZE)

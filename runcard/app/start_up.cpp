@@ -7,6 +7,7 @@
 #include "runcard/script/command_line_names.h"
 
 #include <wx/cmdline.h>
+#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/msgout.h>
@@ -44,9 +45,32 @@ void ShowWaitingReports()
     wxLog::FlushActive();
 }
 
+#ifdef __WXGTK__
+namespace {
+
+// Under a window manager wxGTK shows a new kind of frame only once the
+// manager has told the size of its decorations, and meanwhile lays the
+// frame out in a window 2 pixels wide and 1 high: GTK complains of the log
+// frame's menu bar and of its text's scroll bars squeezed into it. The
+// switch for that wait is a protected member of wxGTK's frames, reached
+// here for a frame made by the toolkit's log window.
+class ShowAtOnce : public wxFrame {
+public:
+    static void Set(wxFrame* frame) { frame->*(&ShowAtOnce::m_deferShow) = false; }
+};
+
+} // namespace
+#endif
+
 wxLogWindow* CreateErrorLogWindow()
 {
-    return new wxLogWindow(nullptr, wxS("Error Log"), true, true);
+    wxLogWindow* window = new wxLogWindow(nullptr, wxS("Error Log"), false, true);
+#ifdef __WXGTK__
+    // Its decorations then come around its size instead of taking part of it.
+    ShowAtOnce::Set(window->GetFrame());
+#endif
+    window->Show();
+    return window;
 }
 
 void DeclareProgramEntries(wxCmdLineParser& parser)

@@ -131,4 +131,26 @@ int ReadLookValue(LookValue which, const wxString& text, const wxString& element
     return value;
 }
 
+int LimitLookValue(LookValue which, const wxString& text, int value, const wxString& elementID,
+                   wxString* problem)
+{
+    problem->clear();
+    const bool position = which == LookValue::X || which == LookValue::Y;
+    const int lowest = position ? kLowestPosition : kSmallestSize;
+    const int highest = position ? kHighestPosition : kLargestSize;
+    if (value >= lowest && value <= highest)
+        return value;
+    const int used = value < lowest ? lowest : highest;
+    wxString given = text;
+    if (!text.empty() && text[0] == L'%')
+        given += wxString::Format(wxS(" (%d)"), value);
+    const wxString range = position ? wxString::Format(wxS("Positions go from %d to %d"), lowest, highest)
+                                    : wxString::Format(wxS("Sizes go from %d (the default size) to %d"),
+                                                       lowest, highest);
+    *problem = wxS("ElementFactory: Element: ") + elementID + wxS(" Has ") + WordsFor(which).name +
+               wxS(" value out of range: ") + given + wxS(". ") + range +
+               wxString::Format(wxS("; %d is used."), used);
+    return used;
+}
+
 } // namespace runcard

@@ -30,4 +30,18 @@ enum class LookValue { X, Y, Width, Height };
 int ReadLookValue(LookValue which, const wxString& text, const wxString& elementID,
                   const int* parentDimension, wxString* problem);
 
+// What a window can take: an X window's position is a signed 16-bit
+// coordinate, and GDK makes no window wider or taller than 32767 pixels; a
+// size of -1 is the toolkit's default (best) size.
+constexpr int kLowestPosition = -32768;
+constexpr int kHighestPosition = 32767;
+constexpr int kSmallestSize = -1;
+constexpr int kLargestSize = 32767;
+
+// Holds a value that ReadLookValue gave (from the text) to what a window can
+// take. A value that had to be held is reported in *problem, with the
+// element's ID and the value used (empty otherwise).
+int LimitLookValue(LookValue which, const wxString& text, int value, const wxString& elementID,
+                   wxString* problem);
+
 } // namespace runcard

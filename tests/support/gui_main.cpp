@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/prctl.h>
@@ -50,40 +51,61 @@ wxEventLoopBase* g_loop = nullptr;
 // GTK, GDK and GLib report a misuse (a size they cannot take, a failed
 // precondition) as a critical message or a warning on standard error and go
 // on; a test run would pass over it unseen. Every such message fails the
-// test that is running. GLib is looked up at run time like GDK below, so the
-// tests need no GTK headers.
+// test that is running. They come as structured messages (g_warning in
+// GTK and GDK) or through g_log (a failed precondition), and both reach
+// GLib's log writer, which is replaced here; other messages go on to GLib's
+// own writer. GLib is looked up at run time like GDK below, so the tests
+// need no GTK headers.
 constexpr unsigned kGLogLevelCritical = 1u << 3;
 constexpr unsigned kGLogLevelWarning = 1u << 4;
+constexpr int kGLogWriterHandled = 1;
 
-void FailOnToolkitMessage(const char* domain, unsigned level, const char* message, void*)
+struct GLogField {
+    const char* key;
+    const void* value;
+    long length;  // -1: a text closed by a zero byte
+};
+using LogWriter = int (*)(unsigned, const GLogField*, size_t, void*);
+LogWriter g_defaultWriter = nullptr;
+
+std::string FieldText(const GLogField* fields, size_t count, const char* key)
 {
-    ADD_FAILURE() << (domain ? domain : "GLib")
+    for (size_t i = 0; i < count; ++i) {
+        if (std::string(fields[i].key) == key && fields[i].value) {
+            const char* text = static_cast<const char*>(fields[i].value);
+            return fields[i].length < 0 ? std::string(text) : std::string(text, fields[i].length);
+        }
+    }
+    return std::string();
+}
+
+int FailOnToolkitMessage(unsigned level, const GLogField* fields, size_t count, void* data)
+{
+    if (!(level & (kGLogLevelCritical | kGLogLevelWarning)))
+        return g_defaultWriter(level, fields, count, data);
+    const std::string domain = FieldText(fields, count, "GLIB_DOMAIN");
+    ADD_FAILURE() << (domain.empty() ? "GLib" : domain)
                   << ((level & kGLogLevelCritical) ? "-CRITICAL: " : "-WARNING: ")
-                  << (message ? message : "");
+                  << FieldText(fields, count, "MESSAGE");
+    return kGLogWriterHandled;
 }
 
 void InstallToolkitMessagesAsTestFailures()
 {
-    using LogFunc = void (*)(const char*, unsigned, const char*, void*);
-    using SetHandler = unsigned (*)(const char*, unsigned, LogFunc, void*);
-    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_handler"));
-    if (!setHandler) {
-        fprintf(stderr, "GLib's g_log_set_handler is not loaded.\n");
+    using SetWriter = void (*)(LogWriter, void*, void (*)(void*));
+    const auto setWriter = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+    g_defaultWriter = reinterpret_cast<LogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    if (!setWriter || !g_defaultWriter) {
+        fprintf(stderr, "GLib's g_log_set_writer_func is not loaded.\n");
         std::exit(1);
     }
-    for (const char* domain : {static_cast<const char*>(nullptr), "Gtk", "Gdk", "GLib", "GLib-GObject", "GdkPixbuf"})
-        setHandler(domain, kGLogLevelCritical | kGLogLevelWarning, FailOnToolkitMessage, nullptr);
+    setWriter(FailOnToolkitMessage, nullptr, nullptr);
 }
 
-// An X server of the program's own, for tests that move the display's one
-// pointer and click (wxUIActionSimulator): on the display that the test
-// programs running beside it share, one of their windows can lie under the
-// pointer and take the click. The test command asks for it with
-// LEVYSCOPE_OWN_DISPLAY=1. The server picks a free display number itself
-// and says which; it ends with this process.
-class OwnDisplay {
+// A process the program started; it is stopped when the object goes.
+class ChildProcess {
 public:
-    ~OwnDisplay()
+    ~ChildProcess()
     {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -91,6 +113,19 @@ public:
         }
     }
 
+protected:
+    pid_t pid_ = -1;
+};
+
+// An X server of the program's own, for tests that move the display's one
+// pointer and click (wxUIActionSimulator): on the display that the test
+// programs running beside it share, one of their windows can lie under the
+// pointer and take the click. The test command asks for it with
+// LEVYSCOPE_OWN_DISPLAY=1 (or =wm, with a window manager on it, below). The
+// server picks a free display number itself and says which; it ends with
+// this process.
+class OwnDisplay : public ChildProcess {
+public:
     // The display's name (":N"), or empty when the server did not start.
     std::string Start()
     {
@@ -114,9 +149,50 @@ public:
         close(ready[0]);
         return number.empty() ? std::string() : ":" + number;
     }
+};
 
-private:
-    pid_t pid_ = -1;
+// A window manager (openbox) on the program's own display, asked for with
+// LEVYSCOPE_OWN_DISPLAY=wm: under one a frame's decorations take part of its
+// size, and GTK shows a new top-level window only once the manager has told
+// the size of its decorations. Openbox says it is ready by running its
+// start-up command, which makes a file; the toolkit must not start before
+// that, as GDK looks for a window manager at most every 15 seconds. It ends
+// with this process.
+class WindowManager : public ChildProcess {
+public:
+    bool Start(const std::string& display)
+    {
+        char ready[] = "/tmp/window-manager-ready-XXXXXX";
+        const int file = mkstemp(ready);
+        if (file < 0)
+            return false;
+        close(file);
+        unlink(ready);
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            setenv("DISPLAY", display.c_str(), 1);
+            // Its notes (a missing menu file) are not the tests' output.
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            const std::string startup = std::string("touch ") + ready;
+            execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int wait = 0; pid_ > 0 && wait < 1000; ++wait) {
+            if (access(ready, F_OK) == 0) {
+                unlink(ready);
+                return true;
+            }
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                return false;
+            }
+            usleep(10000);
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -242,14 +318,21 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     OwnDisplay ownDisplay;
-    const char* own = std::getenv("LEVYSCOPE_OWN_DISPLAY");
-    if (own && std::string(own) == "1") {
+    WindowManager windowManager;
+    const char* ownValue = std::getenv("LEVYSCOPE_OWN_DISPLAY");
+    const std::string own = ownValue ? ownValue : "";
+    if (own == "1" || own == "wm") {
         const std::string name = ownDisplay.Start();
         if (name.empty()) {
             fprintf(stderr, "Could not start an X server (Xvfb) of this program's own.\n");
             return 1;
         }
         setenv("DISPLAY", name.c_str(), 1);
+        if (own == "wm" && !windowManager.Start(name)) {
+            fprintf(stderr, "Could not start the window manager openbox on display %s "
+                            "(scripts/install-deps installs it).\n", name.c_str());
+            return 1;
+        }
     }
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <string>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -71,6 +72,29 @@ TEST(Harness, ACriticalMessageOfGtkFailsTheTest)
         reinterpret_cast<SetSizeRequest>(dlsym(RTLD_DEFAULT, "gtk_widget_set_size_request"));
     ASSERT_NE(nullptr, setSizeRequest);
     EXPECT_NONFATAL_FAILURE(setSizeRequest(frame->GetHandle(), 10, -50), "height >= -1");
+    frame->Destroy();
+    guitest::PumpEvents();
+}
+
+// GDK warns of a window it cannot make as a structured message, which
+// passes by the handlers of g_log; the harness fails the test on it too.
+TEST(Harness, AWarningOfGdkFailsTheTest)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "harness", wxPoint(0, 0), wxSize(40000, 100));
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        frame->Show();
+        guitest::PumpEvents();
+    }
+    ASSERT_GE(failures.size(), 1);
+    for (int i = 0; i < failures.size(); ++i) {
+        const std::string message = failures.GetTestPartResult(i).message();
+        EXPECT_NE(std::string::npos,
+                  message.find("Gdk-WARNING: Native Windows wider or taller than 32767 pixels are not supported"))
+            << message;
+    }
     frame->Destroy();
     guitest::PumpEvents();
 }

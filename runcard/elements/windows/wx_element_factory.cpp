@@ -311,11 +311,16 @@ int WxElementFactory::ParseLookValue(int which, const wxString& text)
         dimension = value == LookValue::X || value == LookValue::Width ? size.GetWidth() : size.GetHeight();
     }
     wxString problem;
-    const int result = runcard::ReadLookValue(value, text, m_currentGuiElement->GetID(),
-                                              parent ? &dimension : nullptr, &problem);
+    const wxString id = m_currentGuiElement->GetID();
+    const int result = runcard::ReadLookValue(value, text, id, parent ? &dimension : nullptr, &problem);
     if (!problem.empty())
         Report(problem);
-    return result;
+    // GTK refuses a size below -1 and the display a window over 32767
+    // pixels or placed beyond its 16-bit coordinates.
+    const int limited = runcard::LimitLookValue(value, text, result, id, &problem);
+    if (!problem.empty())
+        Report(problem);
+    return limited;
 }
 
 int WxElementFactory::ParseX(const wxString& text)

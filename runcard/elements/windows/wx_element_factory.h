@@ -46,7 +46,8 @@ public:
 
     bool CreateElement(const wxString& id, ElementType type, const wxString& parentID) override;
     // Height, Width, X and Y are read in this order (their reports come in
-    // it), then set as X, Y, Height, Width.
+    // it), each held to what a window can take, then set as X, Y, Height,
+    // Width.
     void SetLook(const wxString& x, const wxString& y, const wxString& width,
                  const wxString& height) override;
     // Both are set, an empty one included.

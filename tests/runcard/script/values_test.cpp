@@ -108,6 +108,42 @@ TEST(ScriptValues, LookFallBacksDifferForPositionsAndSizes)
     }
 }
 
+TEST(ScriptValues, LookValuesAreHeldToWhatAWindowCanTake)
+{
+    const std::string sizes = ". Sizes go from -1 (the default size) to 32767; ";
+    const std::string positions = ". Positions go from -32768 to 32767; ";
+    const struct {
+        LookValue which;
+        const char* text;
+        int value;
+        int used;
+        std::string problem;
+    } cases[] = {
+        {LookValue::Height, "-1", -1, -1, ""},
+        {LookValue::Width, "32767", 32767, 32767, ""},
+        {LookValue::Width, "0", 0, 0, ""},
+        {LookValue::X, "-32768", -32768, -32768, ""},
+        {LookValue::Y, "32767", 32767, 32767, ""},
+        {LookValue::Y, "-2", -2, -2, ""},
+        {LookValue::Height, "-50", -50, -1,
+         "ElementFactory: Element: E Has Height value out of range: -50" + sizes + "-1 is used."},
+        {LookValue::Width, "2147483647", INT_MAX, 32767,
+         "ElementFactory: Element: E Has Width value out of range: 2147483647" + sizes + "32767 is used."},
+        {LookValue::Width, "%10000", 48000, 32767,
+         "ElementFactory: Element: E Has Width value out of range: %10000 (48000)" + sizes + "32767 is used."},
+        {LookValue::X, "32768", 32768, 32767,
+         "ElementFactory: Element: E Has X value out of range: 32768" + positions + "32767 is used."},
+        {LookValue::Y, "-2147483648", INT_MIN, -32768,
+         "ElementFactory: Element: E Has Y value out of range: -2147483648" + positions + "-32768 is used."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        wxString problem = wxS("earlier");
+        EXPECT_EQ(c.used, runcard::LimitLookValue(c.which, wxString::FromUTF8(c.text), c.value, wxS("E"), &problem));
+        EXPECT_EQ(wxString::FromUTF8(c.problem), problem);
+    }
+}
+
 TEST(ScriptTexts, Utf8WhenValidElseOneCharacterPerByte)
 {
     const struct {

@@ -81,6 +81,62 @@ TEST_F(FactoryTest, PercentagesOfAFrameWithoutParentFallBack)
               sink.lines);
 }
 
+// GTK takes no size below -1 (its default size), the display no window over
+// 32767 pixels and no position beyond 16-bit coordinates: such values are
+// reported and held, and no GTK message comes while the windows are shown
+// (the test main fails a test on every one).
+TEST_F(FactoryTest, SizesAndPositionsAreHeldToWhatTheWindowsCanTake)
+{
+    const char* const kinds[] = {"Panel", "StaticBox", "StaticText", "TextBox", "MultilineTextBox",
+                                 "ReadOnlyTextBox", "ReadOnlyMultilineTextBox", "ComboBox",
+                                 "ReadOnlyComboBox", "CheckBox", "Button"};
+    std::string script = ElementXml("Main", "Frame", "NULL", LookXml("2147483647", "-2147483648", "2147483647", "300")) +
+                         ElementXml("Form", "Panel", "Main", LookXml("0", "0", "%100", "%100"));
+    for (const char* kind : kinds)
+        script += ElementXml(kind, kind, "Form",
+                             "<Label>" + std::string(kind) + "</Label>" + LookXml("-40000", "32768", "%200", "-50"));
+    // Within the limits a value keeps its meaning, a percentage included.
+    script += ElementXml("Edge", "StaticText", "Form", LookXml("-32768", "32767", "%100", "32767"));
+    ASSERT_TRUE(ParseRoot(script));
+
+    const std::string sizes = ". Sizes go from -1 (the default size) to 32767; ";
+    const std::string positions = ". Positions go from -32768 to 32767; ";
+    Lines expected = {
+        "ElementFactory: Element: Main Has Width value out of range: 2147483647" + sizes + "32767 is used.",
+        "ElementFactory: Element: Main Has X value out of range: 2147483647" + positions + "32767 is used.",
+        "ElementFactory: Element: Main Has Y value out of range: -2147483648" + positions + "-32768 is used.",
+    };
+    Frame* main = Window<Frame>("Main");
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(wxRect(32767, -32768, 32767, 300), main->GetRect());
+    const int formWidth = Window<Panel>("Form")->GetSize().GetWidth();
+    ASSERT_GT(formWidth, 16384);
+    for (const char* kind : kinds) {
+        const std::string element = "ElementFactory: Element: " + std::string(kind) + " Has ";
+        expected.push_back(element + "Height value out of range: -50" + sizes + "-1 is used.");
+        expected.push_back(element + "Width value out of range: %200 (" + std::to_string(2 * formWidth) + ")" +
+                           sizes + "32767 is used.");
+        expected.push_back(element + "X value out of range: -40000" + positions + "-32768 is used.");
+        expected.push_back(element + "Y value out of range: 32768" + positions + "32767 is used.");
+    }
+    EXPECT_EQ(expected, sink.lines);
+
+    main->Show();
+    guitest::PumpEvents();
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        // Buttons are not in the window registry.
+        const wxWindow* window = dynamic_cast<wxWindow*>(windows.FindByID(wxString::FromUTF8(kind)));
+        if (!window)
+            window = wxWindow::FindWindowByLabel(wxString::FromUTF8(kind), main);
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ(wxPoint(-32768, 32767), window->GetPosition());
+        EXPECT_EQ(32767, window->GetSize().GetWidth());
+    }
+    const wxWindow* edge = dynamic_cast<wxWindow*>(windows.FindByID(wxS("Edge")));
+    EXPECT_EQ(wxRect(-32768, 32767, formWidth, 32767), edge->GetRect());
+}
+
 TEST_F(FactoryTest, OnlyFramesPanelsAndStaticBoxesHoldWindows)
 {
     const struct {
