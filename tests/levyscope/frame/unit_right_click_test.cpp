@@ -1,6 +1,7 @@
 // Right clicks on the map in Edit Mode, in the real main window: they change
 // the unit the unit box shows and no other, however the unit came into the
-// box, and change nothing while the box shows no unit.
+// box, change nothing while the box shows no unit, and "Unit Details"
+// follows what they change.
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -187,6 +188,46 @@ TEST_F(UnitRightClickTest, WithNoUnitInTheBoxARightClickChangesNothing)
         EXPECT_EQ("", Utf8(frame->Catalog()->ExportText()));
         guitest::DestroyTopLevelWindows();
     }
+}
+
+// "Unit Details" counts the provinces again after each right click that
+// changes the unit it shows, a unit just added included, and the rebuilt
+// rows do not redraw the map.
+TEST_F(UnitRightClickTest, UnitDetailsCountsFollowRightClicks)
+{
+    LevyscopeFrame* frame = Frame();
+    UnitDetailsDialog* dialog = frame->UnitDetails();
+    wxListCtrl& list = *dialog->FactionList();
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendMenu(frame, F::ID_UNIT_DETAILS);
+    ASSERT_EQ((std::vector<std::string>{"alpha league", "Zeta Realm", "Beta Empire"}), RowTexts(list));
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "2"}), RowTexts(list, 3));
+
+    RightClickBelmor(frame);
+    EXPECT_EQ((std::vector<std::string>{"1", "3", "2"}), RowTexts(list, 3));
+    RightClickBelmor(frame);
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "2"}), RowTexts(list, 3));
+    guitest::PumpFor(kDelay * 5);
+    EXPECT_EQ("2 Province should be marked.", StatusField(frame, 0));
+
+    // A new unit starts at 0 and counts its provinces as they are marked.
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+    frame->NewUnitNameText()->ChangeValue(wxS("Pikemen"));
+    guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+    ASSERT_EQ("Pikemen", Utf8(dialog->UnitCombo()->GetValue()));
+    EXPECT_EQ((std::vector<std::string>{"0"}), RowTexts(list, 3));
+    ClickMap(frame, TinyWorld::kArdenaX, TinyWorld::kArdenaY, true);
+    RightClickBelmor(frame);
+    EXPECT_EQ((std::vector<std::string>{"2"}), RowTexts(list, 3));
+
+    // Rows of another unit chosen in the dialog stay as they are.
+    ChooseEntry(dialog->UnitCombo(), wxS("Knights"));
+    ASSERT_EQ((std::vector<std::string>{"Beta Empire"}), RowTexts(list));
+    RightClickBelmor(frame);
+    EXPECT_EQ("Knights", Utf8(dialog->UnitCombo()->GetValue()));
+    EXPECT_EQ((std::vector<std::string>{"1"}), RowTexts(list, 3));
 }
 
 } // namespace
