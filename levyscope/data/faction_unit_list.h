@@ -50,6 +50,8 @@ public:
     // flag count are the caller's answer); nullptr, selection unchanged, when
     // there is none.
     UnitRecord* SelectUnit(const wxString& name);
+    // No record selected.
+    void ClearSelection() { selected_ = -1; }
     // The selected record, or nullptr without a valid selection.
     UnitRecord* SelectedUnit();
     wxString SelectedUnitName() const;

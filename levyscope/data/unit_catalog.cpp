@@ -269,6 +269,18 @@ void UnitCatalog::Regenerate(const wxString& factionName, const wxString& unit,
     WriteCount(UnsignedText(static_cast<unsigned>(count)));
 }
 
+void UnitCatalog::SelectUnit(const wxString& unitName)
+{
+    if (FactionUnitList* list = CurrentList())
+        list->SelectUnit(unitName);
+}
+
+void UnitCatalog::ClearSelectedUnit()
+{
+    if (FactionUnitList* list = CurrentList())
+        list->ClearSelection();
+}
+
 void UnitCatalog::RedrawCurrentUnit()
 {
     FactionUnitList* list = CurrentList();

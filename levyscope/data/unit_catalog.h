@@ -139,6 +139,11 @@ public:
     // redraws, also when the faction is unknown.
     void Regenerate(const wxString& factionName, const wxString& unit, const wxString& micComplex,
                     const wxString& micLevel, bool exact);
+    // The current faction's selected unit is the one a right click changes,
+    // so it follows what the unit box shows: the first unit of that name, as
+    // a choice in the box selects it, or none while the box shows none.
+    void SelectUnit(const wxString& unitName);
+    void ClearSelectedUnit();
     // Colours the current faction's selected unit again with the last filter
     // texts (after a right click changed one of its provinces).
     void RedrawCurrentUnit();

@@ -462,6 +462,11 @@ void LevyscopeFrame::SetMapGauge(int value)
         mapGauge_->SetValue(value);
 }
 
+void LevyscopeFrame::AfterUnitChanged(const wxString& unitName)
+{
+    unitDetailsDialog_->AfterUnitChanged(unitName);
+}
+
 void LevyscopeFrame::SetStatusText(const wxString& text, int field)
 {
     // The toolkit's status bar repaints at once on every change; the map

@@ -162,6 +162,7 @@ public:
     void SetMapStatus(int field, const wxString& text) override;
     void SetMapGauge(int value) override;
     void OnKeyUp(wxKeyEvent& event) override;
+    void AfterUnitChanged(const wxString& unitName) override;
     wxEvtHandler* MapEventTarget() override { return this; }
     MercenaryList* MercenaryModel() override { return mercenaryList_.get(); }
 

@@ -54,6 +54,8 @@ void LevyscopeFrame::RefillUnitCombo()
         miccCombo_->GetValue(), micLevelCombo_->GetValue(), exactMicLevelBox_->GetValue()));
     names.insert(names.begin(), kAllUnits);
     RefillCombo(unitCombo_, names);
+    // The box shows no unit now, so a right click has none to change.
+    unitCatalog_->ClearSelectedUnit();
 }
 
 void LevyscopeFrame::SelectFaction()
@@ -74,6 +76,10 @@ void LevyscopeFrame::FollowUnitDetails(const wxString& factionName, const wxStri
     factionCombo_->SetValue(factionName);
     SelectFaction();
     ShowEntry(*unitCombo_, unitName);
+    // A right click changes the unit the box shows, as after a choice in the
+    // box; when the filters leave the unit out, the box shows none.
+    if (unitCombo_->GetSelection() != wxNOT_FOUND)
+        unitCatalog_->SelectUnit(unitName);
 }
 
 void LevyscopeFrame::OnFactionSelected(wxCommandEvent&)

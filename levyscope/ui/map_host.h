@@ -40,6 +40,10 @@ public:
     // A left click in the unit view picked this province (empty: none).
     virtual void OnProvinceSelected(const wxString& name) = 0;
 
+    // A right click in the unit view changed where the current faction's
+    // unit of this name can be recruited.
+    virtual void AfterUnitChanged(const wxString& /*unitName*/) {}
+
     // Keys pressed over the map go to the main window's shortcuts.
     virtual void OnKeyUp(wxKeyEvent& event) = 0;
 

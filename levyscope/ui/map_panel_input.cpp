@@ -72,11 +72,17 @@ void MapPanel::ToggleUnitProvince(int province)
 {
     if (!unitCatalog_)
         return;
+    FactionUnitList* list = unitCatalog_->CurrentList();
+    const UnitRecord* unit = list ? list->SelectedUnit() : nullptr;
+    const unsigned recruitable = unit ? unit->RecruitableCount() : 0;
     // The catalog ignores -1 (a click outside every province) and redraws
     // the current unit either way, so the map and the count stay in step
     // with the flags.
     unitCatalog_->ToggleProvince(province);
     unitCatalog_->RedrawCurrentUnit();
+    // Other views of the unit ("Unit Details") count its provinces anew.
+    if (unit && unit->RecruitableCount() != recruitable && host_)
+        host_->AfterUnitChanged(unit->Name());
 }
 
 void MapPanel::OnMotion(wxMouseEvent& event)

@@ -155,6 +155,12 @@ void UnitDetailsDialog::AfterPropagate()
     FillRows(unitCombo_->GetValue());
 }
 
+void UnitDetailsDialog::AfterUnitChanged(const wxString& unitName)
+{
+    if (unitCombo_->GetValue() == unitName)
+        FillRows(unitName);
+}
+
 void UnitDetailsDialog::RestartTimer()
 {
     if (timer_.IsRunning())

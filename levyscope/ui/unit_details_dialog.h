@@ -70,6 +70,9 @@ public:
     // Rebuilds the rows for the shown unit, so that factions that received
     // it by propagation appear.
     void AfterPropagate();
+    // Where a unit can be recruited changed: when it is the unit shown, its
+    // rows are rebuilt with their new province counts.
+    void AfterUnitChanged(const wxString& unitName);
     // The selected factions' coverage of the unit, on the map; a single
     // selected row also becomes the main window's choice.
     void ShowSelectionOnMap();
