@@ -109,6 +109,14 @@ void LevyscopeFrame::OnAddUnit(wxCommandEvent&)
 {
     // As typed: no trimming, an empty name included.
     const wxString name = newUnitNameText_->GetValue();
+    // "export.txt" holds names as single bytes: a character beyond them
+    // would be written as '?'. The name stays typed, to be changed.
+    if (!FitsInBytes(name)) {
+        wxMessageBox(wxS("Couldn't add unit. Try different unit name.\nThe unit name \"") + name +
+                         wxS("\" holds characters that export.txt cannot store."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return;
+    }
     UnitRecord* record = unitCatalog_->AddUnit(name);
     if (!record)
         return;

@@ -758,6 +758,58 @@ TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)
     EXPECT_FALSE(frame->AddUnitButton()->IsShown());
 }
 
+// "Add" takes every name that "export.txt" can hold as it always did, an
+// empty one and one the faction already has included; a name with
+// characters beyond its single bytes is refused, saying why, and stays
+// typed to be changed. The names added reach the file byte for byte.
+TEST_F(MainFrameTest, AddRefusesANameTheExportFileCannotHold)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+    const struct {
+        const char* utf8;
+        bool added;
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\x9E\xCE\xAD\xCE\xBD\xCE\xBF\xCE\xB9", false},  // Łódź Ξένοι
+        {"Z\xC3\xBCrich \xE2\x82\xAC", false},                                           // Zürich €
+        {"Z\xC3\xBCrich S\xC3\xB6ldner \xC3\xBF", true},                                 // Zürich Söldner ÿ
+        {"", true},
+        {"Archers", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const wxString name = wxString::FromUTF8(c.utf8);
+        const std::vector<std::string> units = Items(frame->UnitCombo());
+        frame->NewUnitNameText()->ChangeValue(name);
+        if (c.added) {
+            guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+            EXPECT_EQ(units.size() + 1, frame->UnitCombo()->GetCount());
+            EXPECT_EQ(c.utf8, Utf8(frame->UnitCombo()->GetValue()));
+            EXPECT_EQ("", Utf8(frame->NewUnitNameText()->GetValue()));
+            continue;
+        }
+        const wxString exported = frame->Catalog()->ExportText();
+        ShownMessage shown;
+        wxTEST_DIALOG(guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON), ExpectMessage(&shown));
+        const std::string refusal = std::string("Couldn't add unit. Try different unit name.\nThe unit name \"") +
+                                    c.utf8 + "\" holds characters that export.txt cannot store.";
+        EXPECT_EQ((std::vector<std::string>{refusal}), shown.texts);
+        EXPECT_EQ("Error!", shown.caption);
+        EXPECT_TRUE(shown.style & wxICON_ERROR);
+        EXPECT_EQ(units, Items(frame->UnitCombo()));
+        EXPECT_EQ(exported, frame->Catalog()->ExportText());
+        EXPECT_EQ(c.utf8, Utf8(frame->NewUnitNameText()->GetValue()));
+    }
+
+    SendMenu(frame, F::ID_EXPORT_CHANGES);
+    EXPECT_EQ("Zeta Realm\tZ\xFCrich S\xF6ldner \xFF\tNo\tNo\tNo\tNo\t\n"
+              "Zeta Realm\t\tNo\tNo\tNo\tNo\t\n"
+              "Zeta Realm\tArchers\tNo\tNo\tNo\tNo\t\n",
+              TempDir::ReadFile(folder_ / "export.txt"));
+}
+
 } // namespace
 
 namespace {
