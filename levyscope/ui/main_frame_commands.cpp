@@ -44,13 +44,34 @@ void LevyscopeFrame::OnSaveAs(wxCommandEvent&)
 
 void LevyscopeFrame::OnExportChanges(wxCommandEvent&)
 {
+    ExportUnitChanges();
+}
+
+bool LevyscopeFrame::ExportUnitChanges()
+{
     // Written whole or not at all; a file that cannot be made or written
     // is reported even when there is nothing to export.
-    const std::string bytes = TextToBytes(unitCatalog_->ExportText());
-    if (WriteFileAtomically(wxS("export.txt"), bytes))
-        SetStatusText(wxS("File writen sucesfully."), 0);
-    else
+    const wxString text = unitCatalog_->ExportText();
+    if (!WriteFileAtomically(wxS("export.txt"), TextToBytes(text))) {
         wxMessageBox(wxS("ERROR! Couldnt write file."), wxS("Message"), wxOK | wxCENTRE, this);
+        return false;
+    }
+    exportedUnitText_ = text;
+    SetStatusText(wxS("File writen sucesfully."), 0);
+    return true;
+}
+
+bool LevyscopeFrame::ConfirmUnitExport()
+{
+    // Unit changes reach nothing but "export.txt": whatever it would now
+    // hold beyond what the last export wrote is lost with the window.
+    if (!unitCatalog_ || unitCatalog_->ExportText() == exportedUnitText_)
+        return true;
+    if (wxMessageBox(wxS("The unit changes were not exported. Export them to export.txt before closing? "
+                         "Otherwise they are lost."),
+                     wxS("Export Changes."), wxYES_NO, this) != wxYES)
+        return true;
+    return ExportUnitChanges();
 }
 
 void LevyscopeFrame::OnLegend(wxCommandEvent&)
