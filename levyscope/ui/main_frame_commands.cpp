@@ -67,8 +67,8 @@ bool LevyscopeFrame::ConfirmUnitExport()
     // hold beyond what the last export wrote is lost with the window.
     if (!unitCatalog_ || unitCatalog_->ExportText() == exportedUnitText_)
         return true;
-    if (wxMessageBox(wxS("The unit changes were not exported. Export them to export.txt before closing? "
-                         "Otherwise they are lost."),
+    if (wxMessageBox(wxS("There are unit changes that were not exported. Export them to export.txt before "
+                         "closing? Otherwise they are lost."),
                      wxS("Export Changes."), wxYES_NO, this) != wxYES)
         return true;
     return ExportUnitChanges();

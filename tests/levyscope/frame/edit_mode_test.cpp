@@ -496,7 +496,8 @@ TEST_F(EditModeTest, ClosingWithEditableEditorsAfterTheUnitAllAsksToExport)
 TEST_F(EditModeTest, ClosingAsksAboutChangedUnitsBeforeTheMercenaryData)
 {
     const std::string unitQuestion =
-        "The unit changes were not exported. Export them to export.txt before closing? Otherwise they are lost.";
+        "There are unit changes that were not exported. Export them to export.txt before closing? Otherwise they "
+        "are lost.";
     const std::string exportFile = folder_ / "export.txt";
     for (const bool viaMenu : {true, false}) {
         SCOPED_TRACE(viaMenu ? "Exit" : "close box");

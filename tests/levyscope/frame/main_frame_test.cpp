@@ -811,7 +811,8 @@ TEST_F(MainFrameTest, AddRefusesANameTheExportFileCannotHold)
 }
 
 const std::string kUnitQuestion =
-    "The unit changes were not exported. Export them to export.txt before closing? Otherwise they are lost.";
+    "There are unit changes that were not exported. Export them to export.txt before closing? Otherwise they are "
+    "lost.";
 
 // The tiny world in Edit Mode with Zeta Realm's Spearmen chosen.
 LevyscopeFrame* EditingFrame()
