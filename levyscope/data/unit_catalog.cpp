@@ -332,11 +332,12 @@ UnitRecord* UnitCatalog::AddUnit(const wxString& name)
 void UnitCatalog::Propagate(const wxArrayString& factionNames)
 {
     FactionUnitList* source = CurrentList();
-    if (!source || !source->SelectedUnit())
+    UnitRecord* selected = source ? source->SelectedUnit() : nullptr;
+    if (!selected)
         return;
     // The copies share the unit's flags: a change made through any of them
     // shows in all, so it must mark all of them for the export.
-    source->SelectedUnit()->ShareFlagChanges();
+    selected->ShareFlagChanges();
     UnitRecord copy;
     source->CopySelected(copy);
     for (const wxString& name : factionNames) {
