@@ -344,11 +344,14 @@ UnitRecord* UnitCatalog::AddUnit(const wxString& name)
 void UnitCatalog::Propagate(const wxArrayString& factionNames)
 {
     FactionUnitList* source = CurrentList();
-    if (!source)
+    UnitRecord* selected = source ? source->SelectedUnit() : nullptr;
+    if (!selected)
         return;
+    // The copies share the unit's flags: a change made through any of them
+    // shows in all, so it must mark all of them for the export.
+    selected->ShareFlagChanges();
     UnitRecord copy;
-    if (!source->CopySelected(copy))
-        return;
+    source->CopySelected(copy);
     for (const wxString& name : factionNames) {
         FactionUnitList* target = FindFaction(name);
         if (!target)

@@ -161,9 +161,11 @@ public:
     UnitRecord* AddUnit(const wxString& name);
     // Copies the current faction's selected unit into each named faction,
     // sharing its flags: it replaces a unit of the same name there or is
-    // appended, marked modified either way.
+    // appended, marked modified either way. A later flag change through the
+    // unit or any of these copies marks all of them modified.
     void Propagate(const wxArrayString& factionNames);
-    // "export.txt": the modified units of every list, in list order.
+    // "export.txt": the modified units of every list, in list order: every
+    // unit changed since it was loaded, however the change reached it.
     wxString ExportText() const;
     // Every place where a unit can be recruited against the rules, by
     // faction, unit and ascending province; empty without governments.

@@ -29,9 +29,16 @@ UnitRecord::UnitRecord(const wxString& name, unsigned flagCount)
 {
 }
 
+void UnitRecord::ShareFlagChanges()
+{
+    if (!flagsChanged_)
+        flagsChanged_ = std::make_shared<bool>(false);
+}
+
 void UnitRecord::SetFlags(FlagArray flags)
 {
     Name();  // its bytes go with the old flags
+    flagsChanged_.reset();
     flags_ = NewFlags(flags.size());
     std::copy(flags.begin(), flags.end(), flags_.get());
     flagCount_ = static_cast<unsigned>(flags.size());
@@ -44,6 +51,8 @@ uint8_t UnitRecord::ToggleFlag(unsigned index)
     uint8_t& flag = flags_.get()[index];
     flag = flag ? 0 : 1;
     modified_ = true;
+    if (flagsChanged_)
+        *flagsChanged_ = true;
     return flag;
 }
 
@@ -108,13 +117,14 @@ bool UnitRecord::FromRow(const CellRow& row, unsigned columnCount, const std::ve
             out[province] = cell[j].size() == 1 && cell[j][0] == '1' ? 1 : 0;
     }
     flags_ = std::move(flags);
+    flagsChanged_.reset();
     flagCount_ = static_cast<unsigned>(count);
     return true;
 }
 
 wxString UnitRecord::ExportLine() const
 {
-    if (!modified_)
+    if (!IsModified())
         return wxString();
     wxString line = Name();
     line += wxS('\t');
@@ -159,6 +169,7 @@ bool UnitRecord::ReadFromFile(BinaryReader& in)
     fileName_ = head;
     name_.clear();
     flags_ = std::move(flags);
+    flagsChanged_.reset();
     flagCount_ = count;
     modified_ = false;
     return true;

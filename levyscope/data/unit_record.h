@@ -7,6 +7,10 @@
 // the condition check, a propagated unit) shows in all of them. Only a new
 // unit, FromRow, ReadFromFile and SetFlags give a record an array of its own;
 // the array lives as long as any record refers to it.
+//
+// The modified mark is the record's own, but a flag change also marks every
+// record whose flags are shared with ShareFlagChanges (the units that
+// propagation copies into other factions), since each of them shows it.
 
 #include <cstdint>
 #include <memory>
@@ -47,8 +51,13 @@ public:
     void SetMicLevel(int level) { micLevel_ = level; }
     int MicComplex() const { return micComplex_; }
     void SetMicComplex(int complex) { micComplex_ = complex; }
-    bool IsModified() const { return modified_; }
+    // Changed since it was loaded: itself, or its flags through a record
+    // that shares them.
+    bool IsModified() const { return modified_ || (flagsChanged_ && *flagsChanged_); }
     void SetModified(bool modified) { modified_ = modified; }
+    // From now on a flag change through this record or any copy made of it
+    // marks all of them modified (nothing for copies made before).
+    void ShareFlagChanges();
 
     unsigned FlagCount() const { return flagCount_; }
     // The flag bytes (FlagCount() of them); nullptr for a record without flags.
@@ -58,8 +67,9 @@ public:
     // True when both records look at the same flag array.
     bool SharesFlagsWith(const UnitRecord& other) const { return flags_ && flags_ == other.flags_; }
 
-    // Flips the flag when index < FlagCount (marking the record modified) and
-    // answers the new flag; else answers 0 and changes nothing.
+    // Flips the flag when index < FlagCount (marking the record modified,
+    // and every record that shares its flag changes) and answers the new
+    // flag; else answers 0 and changes nothing.
     uint8_t ToggleFlag(unsigned index);
     uint8_t FlagAt(unsigned index) const;
     unsigned RecruitableCount() const;
@@ -112,4 +122,9 @@ private:
     std::shared_ptr<uint8_t> flags_;
     unsigned flagCount_ = 0;
     bool modified_ = false;
+    // Set by a flag change through any record that shares it; made only when
+    // the flags are to be shared beyond passing copies (a record read from
+    // the unit data file takes no allocation of its own), and dropped with
+    // the flags when the record gets an array of its own.
+    std::shared_ptr<bool> flagsChanged_;
 };

@@ -245,6 +245,13 @@ private:
     void OnAddNewUnit(wxCommandEvent& event);
     void OnAddUnit(wxCommandEvent& event);
     void SaveMapAs();
+    // "Export Changes": writes "export.txt", or says that it could not;
+    // whether it was written.
+    bool ExportUnitChanges();
+    // Whether closing may go on as far as the units go: when they changed
+    // since the last export, asks to export them first; false when that
+    // export failed.
+    bool ConfirmUnitExport();
 
     // Edit Mode, the lock and closing (main_frame_edit_mode.cpp).
     enum class ExportOutcome { Exported, Failed, NothingToExport };
@@ -254,8 +261,8 @@ private:
     void LeaveEditMode();
     void OnClose(wxCloseEvent& event);
     void OnExit(wxCommandEvent& event);
-    // Whether the window may go: asks the export question in Edit Mode and
-    // while this program holds the lock.
+    // Whether the window may go: asks to export changed units, then the
+    // export question in Edit Mode and while this program holds the lock.
     bool ConfirmClose();
     // Gives the lock back when this program holds it.
     void GiveLockBack();
@@ -324,6 +331,9 @@ private:
     // This program took the lock and has not given it back (choosing the
     // unit "ALL" leaves Edit Mode without giving it back).
     bool holdsLock_ = false;
+    // What the last "Export Changes" wrote (nothing before the first):
+    // closing asks about the units when their export text differs from it.
+    wxString exportedUnitText_;
 
     // Which stores loaded completely: the dump writes only those, so that a
     // failed table never replaces good local files with less data.

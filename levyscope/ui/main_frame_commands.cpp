@@ -44,13 +44,34 @@ void LevyscopeFrame::OnSaveAs(wxCommandEvent&)
 
 void LevyscopeFrame::OnExportChanges(wxCommandEvent&)
 {
+    ExportUnitChanges();
+}
+
+bool LevyscopeFrame::ExportUnitChanges()
+{
     // Written whole or not at all; a file that cannot be made or written
     // is reported even when there is nothing to export.
-    const std::string bytes = TextToBytes(unitCatalog_->ExportText());
-    if (WriteFileAtomically(wxS("export.txt"), bytes))
-        SetStatusText(wxS("File writen sucesfully."), 0);
-    else
+    const wxString text = unitCatalog_->ExportText();
+    if (!WriteFileAtomically(wxS("export.txt"), TextToBytes(text))) {
         wxMessageBox(wxS("ERROR! Couldnt write file."), wxS("Message"), wxOK | wxCENTRE, this);
+        return false;
+    }
+    exportedUnitText_ = text;
+    SetStatusText(wxS("File writen sucesfully."), 0);
+    return true;
+}
+
+bool LevyscopeFrame::ConfirmUnitExport()
+{
+    // Unit changes reach nothing but "export.txt": whatever it would now
+    // hold beyond what the last export wrote is lost with the window.
+    if (!unitCatalog_ || unitCatalog_->ExportText() == exportedUnitText_)
+        return true;
+    if (wxMessageBox(wxS("There are unit changes that were not exported. Export them to export.txt before "
+                         "closing? Otherwise they are lost."),
+                     wxS("Export Changes."), wxYES_NO, this) != wxYES)
+        return true;
+    return ExportUnitChanges();
 }
 
 void LevyscopeFrame::OnLegend(wxCommandEvent&)
@@ -109,6 +130,14 @@ void LevyscopeFrame::OnAddUnit(wxCommandEvent&)
 {
     // As typed: no trimming, an empty name included.
     const wxString name = newUnitNameText_->GetValue();
+    // "export.txt" holds names as single bytes: a character beyond them
+    // would be written as '?'. The name stays typed, to be changed.
+    if (!FitsInBytes(name)) {
+        wxMessageBox(wxS("Couldn't add unit. Try different unit name.\nThe unit name \"") + name +
+                         wxS("\" holds characters that export.txt cannot store."),
+                     wxS("Error!"), wxOK | wxICON_ERROR, this);
+        return;
+    }
     UnitRecord* record = unitCatalog_->AddUnit(name);
     if (!record)
         return;

@@ -300,6 +300,8 @@ void LevyscopeFrame::GiveLockBack()
 
 bool LevyscopeFrame::ConfirmClose()
 {
+    if (!ConfirmUnitExport())
+        return false;
     // Asked in Edit Mode, also when an earlier export gave the lock back
     // (what was changed since would be lost), and whenever this program
     // holds the lock or its editors are editable, also outside Edit Mode:

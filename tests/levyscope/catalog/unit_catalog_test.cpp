@@ -369,6 +369,53 @@ TEST_F(CatalogTest, PropagationReplacesOrAppendsAndSharesTheFlags)
               catalog_->ExportText());
 }
 
+// "Export Changes" holds every unit a change reached, however it reached
+// it: the copies a propagation made, and every unit that shows a flag change
+// made through another one that shares its flags (a right click on a copy,
+// "Fix Selected" on a copy's row) - but not a unit whose flags a copy no
+// longer shares.
+TEST_F(CatalogTest, ExportHoldsEveryUnitThatAChangeReached)
+{
+    // Rome's unchanged Hastati replaces Gaul's and is appended to Egypt:
+    // both copies are exported, the source is not.
+    catalog_->Regenerate(T("Rome"), T("Hastati"), T("ALL"), T("ALL"), false);
+    catalog_->Propagate(Names({"Gaul", "Egypt"}));
+    EXPECT_EQ(T("gaul\tHastati\tYes\tNo\tYes\tNo\tYes\t\n"
+                "egypt\tHastati\tYes\tNo\tYes\tNo\tYes\t\n"),
+              catalog_->ExportText());
+
+    // A right click through Egypt's copy: Rome's Hastati shows it too.
+    catalog_->Regenerate(T("Egypt"), T("Hastati"), T("ALL"), T("ALL"), false);
+    EXPECT_EQ(1, catalog_->ToggleProvince(1));
+    EXPECT_EQ(T("rome\tHastati\tYes\tYes\tYes\tNo\tYes\t\n"
+                "gaul\tHastati\tYes\tYes\tYes\tNo\tYes\t\n"
+                "egypt\tHastati\tYes\tYes\tYes\tNo\tYes\t\n"),
+              catalog_->ExportText());
+
+    // The condition check flips the record itself: through Egypt's copy of
+    // Gaul's Warband, Gaul's Warband is exported as well.
+    Reset();
+    catalog_->Regenerate(T("Gaul"), T("Warband"), T("ALL"), T("ALL"), false);
+    catalog_->Propagate(Names({"Egypt"}));
+    EXPECT_EQ(0, Unit("Egypt", "Warband").ToggleFlag(0));
+    EXPECT_EQ(T("gaul\tWarband\tNo\tYes\tNo\tNo\tNo\t\n"
+                "egypt\tWarband\tNo\tYes\tNo\tNo\tNo\t\n"),
+              catalog_->ExportText());
+
+    // Egypt's copy of Rome's Hastati is replaced by Gaul's: a change
+    // through it reaches Gaul's Hastati, no longer Rome's.
+    Reset();
+    catalog_->Regenerate(T("Rome"), T("Hastati"), T("ALL"), T("ALL"), false);
+    catalog_->Propagate(Names({"Egypt"}));
+    catalog_->Regenerate(T("Gaul"), T("Hastati"), T("ALL"), T("ALL"), false);
+    catalog_->Propagate(Names({"Egypt"}));
+    catalog_->Regenerate(T("Egypt"), T("Hastati"), T("ALL"), T("ALL"), false);
+    EXPECT_EQ(1, catalog_->ToggleProvince(4));
+    EXPECT_EQ(T("gaul\tHastati\tNo\tYes\tNo\tNo\tYes\t\n"
+                "egypt\tHastati\tNo\tYes\tNo\tNo\tYes\t\n"),
+              catalog_->ExportText());
+}
+
 TEST_F(CatalogTest, PropagationNeedsACurrentFactionAndASelectedUnit)
 {
     catalog_->Propagate(Names({"Egypt"}));

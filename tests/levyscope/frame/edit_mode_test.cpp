@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "tests/levyscope/ui/dialog_fixtures.h"
@@ -32,20 +34,6 @@ using F = LevyscopeFrame;
 namespace {
 
 const std::string kExportQuestion = "Export Mercenary Data to Database ?.";
-
-// "Exit" from the menu, or the close box (a close the window may refuse).
-void CloseFrame(LevyscopeFrame* frame, bool viaMenu)
-{
-    if (viaMenu) {
-        SendMenu(frame, F::ID_EXIT);
-        return;
-    }
-    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
-    event.SetEventObject(frame);
-    event.SetCanVeto(true);
-    frame->ProcessWindowEvent(event);
-    guitest::PumpEvents();
-}
 const std::string kReadOnlyQuestion =
     "Do You want to continue editing in Read Only Mode? \n (Data will be lost when You exit program)";
 
@@ -499,6 +487,59 @@ TEST_F(EditModeTest, ClosingWithEditableEditorsAfterTheUnitAllAsksToExport)
     EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_EQ((Rows{{"", "3"}}), LockRow());
     EXPECT_EQ(edited, SecondProgramsFile());
+}
+
+// Changed units are asked about before the mercenary data: Yes writes
+// "export.txt" and closing goes on to the mercenary question, No goes on
+// as well, and a failed write keeps the window before the mercenary data
+// are asked about, the lock still held.
+TEST_F(EditModeTest, ClosingAsksAboutChangedUnitsBeforeTheMercenaryData)
+{
+    const std::string unitQuestion =
+        "There are unit changes that were not exported. Export them to export.txt before closing? Otherwise they "
+        "are lost.";
+    const std::string exportFile = folder_ / "export.txt";
+    for (const bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu ? "Exit" : "close box");
+        LevyscopeFrame* frame = nullptr;
+        const auto openAndAddUnit = [&] {
+            frame = Open();
+            SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+            ChooseEntry(frame->FactionCombo(), frame->FactionCombo()->GetString(0));
+            SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+            frame->NewUnitNameText()->ChangeValue(wxS("Pikemen"));
+            guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+            ASSERT_TRUE(frame->HoldsLock());
+        };
+
+        openAndAddUnit();
+        ShownMessage shown;
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_NO));
+        EXPECT_EQ((std::vector<std::string>{unitQuestion, kExportQuestion}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_NE(std::string::npos, TempDir::ReadFile(exportFile).find("\tPikemen\t"));
+        EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+        std::filesystem::remove(exportFile);
+
+        openAndAddUnit();
+        shown = ShownMessage();
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_NO), AnswerMessage(&shown, wxID_NO));
+        EXPECT_EQ((std::vector<std::string>{unitQuestion, kExportQuestion}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_FALSE(std::filesystem::exists(exportFile));
+        EXPECT_EQ((Rows{{"", "1"}}), LockRow());
+
+        std::filesystem::create_directory(exportFile);
+        openAndAddUnit();
+        shown = ShownMessage();
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
+        EXPECT_EQ((std::vector<std::string>{unitQuestion, "ERROR! Couldnt write file."}), shown.texts);
+        EXPECT_FALSE(wxTopLevelWindows.empty());
+        EXPECT_EQ((Rows{{"tester", "1"}}), LockRow());
+        guitest::DestroyTopLevelWindows();
+        std::filesystem::remove(exportFile);
+        SetLockRow("", "1");
+    }
 }
 
 TEST_F(EditModeTest, AValueStillBeingTypedGoesWithTheExport)

@@ -202,6 +202,19 @@ void SendCheckMenu(LevyscopeFrame* frame, int id, bool checked)
     guitest::PumpEvents();
 }
 
+void CloseFrame(LevyscopeFrame* frame, bool viaMenu)
+{
+    if (viaMenu) {
+        SendMenu(frame, LevyscopeFrame::ID_EXIT);
+        return;
+    }
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(true);
+    frame->ProcessWindowEvent(event);
+    guitest::PumpEvents();
+}
+
 void ClickMap(LevyscopeFrame* frame, int x, int y, bool right)
 {
     MapPanel* map = frame->Map();

@@ -61,6 +61,9 @@ void ChooseEntry(wxComboBox* combo, const wxString& text);
 // sets it before the event.
 void SendMenu(LevyscopeFrame* frame, int id);
 void SendCheckMenu(LevyscopeFrame* frame, int id, bool checked);
+// Closes the main window by "Exit" from the menu, or by its close box (a
+// close the window may refuse).
+void CloseFrame(LevyscopeFrame* frame, bool viaMenu);
 // A left or right click on the map at a point of the shown picture.
 void ClickMap(LevyscopeFrame* frame, int x, int y, bool right = false);
 // A key released with or without Ctrl held, as the map hands it on.

@@ -758,6 +758,200 @@ TEST_F(MainFrameTest, AddANewUnitToTheCurrentFaction)
     EXPECT_FALSE(frame->AddUnitButton()->IsShown());
 }
 
+// "Add" takes every name that "export.txt" can hold as it always did, an
+// empty one and one the faction already has included; a name with
+// characters beyond its single bytes is refused, saying why, and stays
+// typed to be changed. The names added reach the file byte for byte.
+TEST_F(MainFrameTest, AddRefusesANameTheExportFileCannotHold)
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+    const struct {
+        const char* utf8;
+        bool added;
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA \xCE\x9E\xCE\xAD\xCE\xBD\xCE\xBF\xCE\xB9", false},  // Łódź Ξένοι
+        {"Z\xC3\xBCrich \xE2\x82\xAC", false},                                           // Zürich €
+        {"Z\xC3\xBCrich S\xC3\xB6ldner \xC3\xBF", true},                                 // Zürich Söldner ÿ
+        {"", true},
+        {"Archers", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const wxString name = wxString::FromUTF8(c.utf8);
+        const std::vector<std::string> units = Items(frame->UnitCombo());
+        frame->NewUnitNameText()->ChangeValue(name);
+        if (c.added) {
+            guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+            EXPECT_EQ(units.size() + 1, frame->UnitCombo()->GetCount());
+            EXPECT_EQ(c.utf8, Utf8(frame->UnitCombo()->GetValue()));
+            EXPECT_EQ("", Utf8(frame->NewUnitNameText()->GetValue()));
+            continue;
+        }
+        const wxString exported = frame->Catalog()->ExportText();
+        ShownMessage shown;
+        wxTEST_DIALOG(guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON), ExpectMessage(&shown));
+        const std::string refusal = std::string("Couldn't add unit. Try different unit name.\nThe unit name \"") +
+                                    c.utf8 + "\" holds characters that export.txt cannot store.";
+        EXPECT_EQ((std::vector<std::string>{refusal}), shown.texts);
+        EXPECT_EQ("Error!", shown.caption);
+        EXPECT_TRUE(shown.style & wxICON_ERROR);
+        EXPECT_EQ(units, Items(frame->UnitCombo()));
+        EXPECT_EQ(exported, frame->Catalog()->ExportText());
+        EXPECT_EQ(c.utf8, Utf8(frame->NewUnitNameText()->GetValue()));
+    }
+
+    SendMenu(frame, F::ID_EXPORT_CHANGES);
+    EXPECT_EQ("Zeta Realm\tZ\xFCrich S\xF6ldner \xFF\tNo\tNo\tNo\tNo\t\n"
+              "Zeta Realm\t\tNo\tNo\tNo\tNo\t\n"
+              "Zeta Realm\tArchers\tNo\tNo\tNo\tNo\t\n",
+              TempDir::ReadFile(folder_ / "export.txt"));
+}
+
+const std::string kUnitQuestion =
+    "There are unit changes that were not exported. Export them to export.txt before closing? Otherwise they are "
+    "lost.";
+
+// The tiny world in Edit Mode with Zeta Realm's Spearmen chosen.
+LevyscopeFrame* EditingFrame()
+{
+    LevyscopeFrame* frame = LoadedFrame(true);
+    ChooseEntry(frame->FactionCombo(), wxS("Zeta Realm"));
+    ChooseEntry(frame->UnitCombo(), wxS("Spearmen"));
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+    return frame;
+}
+
+// Closing asks to export the units changed since the last "Export Changes",
+// or since the start without one: Yes writes "export.txt" as the menu item
+// does and closes, a write that fails keeps the window, No closes without
+// writing. After an export nothing is asked until a unit changes again.
+TEST_F(MainFrameTest, ClosingAsksToExportTheUnitsChangedSinceTheLastExport)
+{
+    const std::string exportFile = folder_ / "export.txt";
+    const std::string belmor = "Zeta Realm\tSpearmen\tYes\tYes\tYes\tNo\t\n";
+    for (const bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu ? "Exit" : "close box");
+        std::filesystem::remove_all(exportFile);
+
+        LevyscopeFrame* frame = EditingFrame();
+        ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true);
+        ShownMessage shown;
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_YES));
+        EXPECT_EQ((std::vector<std::string>{kUnitQuestion}), shown.texts);
+        EXPECT_EQ("Export Changes.", shown.caption);
+        EXPECT_EQ(long(wxYES_NO), shown.style & (wxYES_NO | wxCANCEL));
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_EQ(belmor, TempDir::ReadFile(exportFile));
+
+        // Exported: closing asks nothing (an unexpected question fails).
+        std::filesystem::remove_all(exportFile);
+        frame = EditingFrame();
+        ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true);
+        SendMenu(frame, F::ID_EXPORT_CHANGES);
+        CloseFrame(frame, viaMenu);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_EQ(belmor, TempDir::ReadFile(exportFile));
+
+        // Changed again after the export, and No: closed, the file as it was.
+        frame = EditingFrame();
+        ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true);
+        SendMenu(frame, F::ID_EXPORT_CHANGES);
+        std::filesystem::remove_all(exportFile);
+        ClickMap(frame, TinyWorld::kDunholdX, TinyWorld::kDunholdY, true);
+        shown = ShownMessage();
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_NO));
+        EXPECT_EQ((std::vector<std::string>{kUnitQuestion}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_FALSE(std::filesystem::exists(exportFile));
+
+        // "export.txt" cannot be written: the window stays, and asks again.
+        std::filesystem::create_directory(exportFile);
+        frame = EditingFrame();
+        ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true);
+        shown = ShownMessage();
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_YES), AnswerMessage(&shown, wxID_OK));
+        EXPECT_EQ((std::vector<std::string>{kUnitQuestion, "ERROR! Couldnt write file."}), shown.texts);
+        ASSERT_FALSE(wxTopLevelWindows.empty());
+        EXPECT_TRUE(frame->IsShown());
+        shown = ShownMessage();
+        wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_NO));
+        EXPECT_EQ((std::vector<std::string>{kUnitQuestion}), shown.texts);
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_TRUE(std::filesystem::is_directory(exportFile));
+    }
+    std::filesystem::remove_all(exportFile);
+}
+
+// Answers the propagation dialog: one faction checked, then "Propagate".
+class PropagateTo : public wxExpectModalBase<PropagationDialog, PropagateTo> {
+public:
+    explicit PropagateTo(const wxString& faction) : faction_(faction) {}
+
+protected:
+    int OnInvoked(PropagationDialog* dialog) const override
+    {
+        const int index = dialog->FactionList()->FindString(faction_, true);
+        EXPECT_NE(wxNOT_FOUND, index) << Utf8(faction_);
+        if (index != wxNOT_FOUND)
+            dialog->FactionList()->Check(static_cast<unsigned>(index));
+        guitest::SendCommand(dialog->PropagateButton(), wxEVT_BUTTON);
+        return wxID_OK;
+    }
+
+private:
+    wxString faction_;
+};
+
+// Every way a unit changes is asked about at closing: a right click, "Add
+// New Unit", "Propagate" and "Fix Selected" of the condition check.
+TEST_F(MainFrameTest, EveryUnitChangeIsAskedAboutAtClosing)
+{
+    const struct {
+        const char* what;
+        std::function<void(LevyscopeFrame*)> change;
+    } changes[] = {
+        {"right click", [](LevyscopeFrame* frame) { ClickMap(frame, TinyWorld::kBelmorX, TinyWorld::kBelmorY, true); }},
+        {"Add New Unit",
+         [](LevyscopeFrame* frame) {
+             SendCheckMenu(frame, F::ID_ADD_NEW_UNIT, true);
+             frame->NewUnitNameText()->ChangeValue(wxS("Pikemen"));
+             guitest::SendCommand(frame->AddUnitButton(), wxEVT_BUTTON);
+         }},
+        {"Propagate",
+         [](LevyscopeFrame* frame) {
+             wxTEST_DIALOG(SendMenu(frame, F::ID_PROPAGATE), PropagateTo(wxS("Beta Empire")));
+         }},
+        {"Fix Selected",
+         [](LevyscopeFrame* frame) {
+             SendMenu(frame, F::ID_CHECK_CONDITIONS);
+             ConditionCheckDialog* check = nullptr;
+             for (wxWindow* window : wxTopLevelWindows) {
+                 if (auto* dialog = dynamic_cast<ConditionCheckDialog*>(window))
+                     check = dialog;
+             }
+             ASSERT_NE(nullptr, check);
+             ASSERT_LT(0, check->ProblemList()->GetItemCount());
+             check->ProblemList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+             guitest::SendCommand(check->FixButton(), wxEVT_BUTTON);
+         }},
+    };
+    for (const bool viaMenu : {true, false}) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(c.what) + (viaMenu ? ", Exit" : ", close box"));
+            LevyscopeFrame* frame = EditingFrame();
+            c.change(frame);
+            ShownMessage shown;
+            wxTEST_DIALOG(CloseFrame(frame, viaMenu), AnswerMessage(&shown, wxID_NO));
+            EXPECT_EQ((std::vector<std::string>{kUnitQuestion}), shown.texts);
+            EXPECT_TRUE(wxTopLevelWindows.empty());
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "export.txt"));
+}
+
 } // namespace
 
 namespace {
