@@ -17,6 +17,19 @@ const wxString kMark = wxS("Marked Pool");
 
 } // namespace
 
+void CloseFrame(LevyscopeFrame* frame, bool viaMenu)
+{
+    if (viaMenu) {
+        SendMenu(frame, LevyscopeFrame::ID_EXIT);
+        return;
+    }
+    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
+    event.SetEventObject(frame);
+    event.SetCanVeto(true);
+    frame->ProcessWindowEvent(event);
+    guitest::PumpEvents();
+}
+
 void EditModeTest::SetUp()
 {
     DatabaseTest::SetUp();

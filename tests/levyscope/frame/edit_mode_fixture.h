@@ -21,6 +21,9 @@ namespace frametest {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// "Exit" from the menu, or the close box (a close the window may refuse).
+void CloseFrame(LevyscopeFrame* frame, bool viaMenu);
+
 class EditModeTest : public DatabaseTest {
 protected:
     void SetUp() override;

@@ -33,19 +33,6 @@ namespace {
 
 const std::string kExportQuestion = "Export Mercenary Data to Database ?.";
 
-// "Exit" from the menu, or the close box (a close the window may refuse).
-void CloseFrame(LevyscopeFrame* frame, bool viaMenu)
-{
-    if (viaMenu) {
-        SendMenu(frame, F::ID_EXIT);
-        return;
-    }
-    wxCloseEvent event(wxEVT_CLOSE_WINDOW, frame->GetId());
-    event.SetEventObject(frame);
-    event.SetCanVeto(true);
-    frame->ProcessWindowEvent(event);
-    guitest::PumpEvents();
-}
 const std::string kReadOnlyQuestion =
     "Do You want to continue editing in Read Only Mode? \n (Data will be lost when You exit program)";
 
