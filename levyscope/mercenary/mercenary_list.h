@@ -25,6 +25,16 @@ class TableSwap;
 struct TableContent;
 class UnitNameList;
 
+// An offer that table `mercenaries` cannot hold: a pool column holds one
+// offer per mercenary, the first in the mercenary's entry order, so each
+// further offer of that mercenary in that pool is left out of the table (and
+// gone once the table is loaded again).
+struct LeftOutOffer {
+    wxString mercenary;
+    wxString pool;
+    int32_t entryId = 0;
+};
+
 class MercenaryList {
 public:
     explicit MercenaryList(std::unique_ptr<PoolList> pools);
@@ -70,6 +80,9 @@ public:
     // for the open connection, or for the server's default mode without
     // one); false, with the reason, when the table cannot hold the data.
     bool MakeTableContent(TableContent& content, wxString* problem = nullptr) const;
+    // The offers the export leaves out of the table, by mercenary in list
+    // order, each mercenary's in entry order.
+    std::vector<LeftOutOffer> OffersLeftOutOfTable() const;
     // Builds the mercenaries and their entries from table `mercenaries`; the
     // pools must be loaded first. True when the table was read and had rows.
     bool LoadFromDatabase();

@@ -5,6 +5,7 @@
 // order exp, cost, replenish low, replenish high, max, initial, with the base
 // value in `data` and the first entry's relative value (or zero) in each
 // pool column.
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -85,7 +86,33 @@ void ReadRelativeMember(MercValues& values, int member, const std::string& cell)
     }
 }
 
+using EntryOfPool = std::unordered_map<const Pool*, const PoolEntry*>;
+
+// The mercenary's entries that the pool columns show: the first, in entry
+// order, in each pool. Every further one in a pool goes to `leftOut`.
+void FindStoredEntries(const Mercenary& mercenary, EntryOfPool& stored,
+                       const std::function<void(const PoolEntry&)>& leftOut = {})
+{
+    stored.clear();
+    for (const PoolEntry* entry : mercenary.Entries()) {
+        if (!stored.emplace(entry->GetPool(), entry).second && leftOut)
+            leftOut(*entry);
+    }
+}
+
 } // namespace
+
+std::vector<LeftOutOffer> MercenaryList::OffersLeftOutOfTable() const
+{
+    std::vector<LeftOutOffer> leftOut;
+    EntryOfPool stored;
+    for (const auto& mercenary : mercenaries_) {
+        FindStoredEntries(*mercenary, stored, [&](const PoolEntry& entry) {
+            leftOut.push_back({mercenary->Name(), entry.PoolName(), entry.Id()});
+        });
+    }
+    return leftOut;
+}
 
 bool MercenaryList::ExportToDatabase(TableSwap* swap, wxString* problem) const
 {
@@ -112,7 +139,7 @@ bool MercenaryList::MakeTableContent(TableContent& content, wxString* problem) c
         ",'No'", ",'0'", ",'0'", ",'0.000000'", ",'0.000000'", ",'0'", ",'0'"};
 
     content.rows.reserve(mercenaries_.size() * (1 + kValueRows));
-    std::unordered_map<const Pool*, const PoolEntry*> firstEntry;
+    EntryOfPool firstEntry;
     std::vector<const PoolEntry*> entryOfColumn(pools.size());
     for (const auto& mercenary : mercenaries_) {
         const std::string name = TextToBytes(mercenary->Name());
@@ -125,9 +152,7 @@ bool MercenaryList::MakeTableContent(TableContent& content, wxString* problem) c
         };
         // Pool names are distinct (checked above), so the entry a pool column
         // shows is the first one, in entry order, in that very pool.
-        firstEntry.clear();
-        for (const PoolEntry* entry : mercenary->Entries())
-            firstEntry.emplace(entry->GetPool(), entry);
+        FindStoredEntries(*mercenary, firstEntry);
         for (size_t p = 0; p < pools.size(); ++p) {
             const auto it = firstEntry.find(pools[p].get());
             entryOfColumn[p] = it == firstEntry.end() ? nullptr : it->second;

@@ -5,6 +5,7 @@
 // The statements and their decisions are EditLock's (edit_lock.h) and the
 // tables' (ExportMercenaryTables, LoadMercenaryModel); this file asks the
 // user and shows what happened.
+#include <vector>
 #include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -42,6 +43,29 @@ bool Accepted(wxWindow* parent, const EditLock::Answer& answer, const wxString& 
                              "table versionControl was not changed."),
                      wxS("Error!"), wxOK | wxICON_ERROR, parent);
     return answer.result == EditLock::Result::Done;
+}
+
+wxString OfferCount(size_t count)
+{
+    return count == 1 ? wxString(wxS("1 offer")) : wxString::Format(wxS("%zu offers"), count);
+}
+
+// Whether to export although table mercenaries leaves out the given offers.
+bool ExportLeavingOut(wxWindow* parent, const std::vector<LeftOutOffer>& leftOut)
+{
+    constexpr size_t kListed = 10;
+    wxString text = wxS("Table mercenaries holds one offer per mercenary and pool: only the first of each is "
+                        "stored. ") +
+                    OfferCount(leftOut.size()) +
+                    wxS(" would be left out, and gone once the data are loaded again:\n");
+    for (size_t i = 0; i < leftOut.size() && i < kListed; ++i)
+        text += wxString::Format(wxS("\nMercenary \"%s\", pool \"%s\", entry %d"), leftOut[i].mercenary,
+                                 leftOut[i].pool, static_cast<int>(leftOut[i].entryId));
+    if (leftOut.size() > kListed)
+        text += wxString::Format(wxS("\n... and %zu more."), leftOut.size() - kListed);
+    text += wxS("\n\nExport anyway? No exports nothing and keeps the offers here, so that you can remove "
+                "the extra ones first.");
+    return AskYesNo(parent, text, wxS("Warning!"), wxICON_WARNING | wxNO_DEFAULT);
 }
 
 } // namespace
@@ -241,6 +265,11 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
         if (editor)
             editor->StoreOpenEdit();
     }
+    // Asked before anything is written: stopping keeps the tables, the lock
+    // and these data as they are, as a refused export does.
+    const std::vector<LeftOutOffer> leftOut = mercenaryList_->OffersLeftOutOfTable();
+    if (!leftOut.empty() && !ExportLeavingOut(this, leftOut))
+        return ExportOutcome::Failed;
     // An export gives the lock back while Edit Mode goes on, so by the next
     // one another program may hold the lock or have exported newer data:
     // writing over either would lose that program's work. So the export
@@ -286,7 +315,11 @@ LevyscopeFrame::ExportOutcome LevyscopeFrame::ExportMercenaryData()
                      wxS("Error!"), wxOK | wxICON_ERROR, this);
         return ExportOutcome::Exported;
     }
-    wxMessageBox(wxS("Data Exported Sucessfully."), wxS("Done."), wxOK | wxICON_INFORMATION, this);
+    wxString done = wxS("Data Exported Sucessfully.");
+    if (!leftOut.empty())
+        done += wxS("\n") + OfferCount(leftOut.size()) +
+                wxS(" left out: table mercenaries holds one offer per mercenary and pool.");
+    wxMessageBox(done, wxS("Done."), wxOK | wxICON_INFORMATION, this);
     return ExportOutcome::Exported;
 }
 

@@ -21,6 +21,10 @@ namespace frametest {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// The question that closing, leaving Edit Mode and the menu ask before the
+// mercenary data go to the database.
+inline const std::string kExportQuestion = "Export Mercenary Data to Database ?.";
+
 class EditModeTest : public DatabaseTest {
 protected:
     void SetUp() override;

@@ -33,7 +33,6 @@ using F = LevyscopeFrame;
 
 namespace {
 
-const std::string kExportQuestion = "Export Mercenary Data to Database ?.";
 const std::string kReadOnlyQuestion =
     "Do You want to continue editing in Read Only Mode? \n (Data will be lost when You exit program)";
 

@@ -101,6 +101,40 @@ TEST_F(MercenaryTableTest, OnlyTheFirstEntryOfAPoolIsStored)
     EXPECT_EQ("1", Content("mercenaries")[1][3]);
 }
 
+// The export names the offers the table leaves out: every one but the first,
+// in entry order, of a mercenary in a pool (the order an editor sorted the
+// entries into counts, as it does for the offer the table holds).
+TEST_F(MercenaryTableTest, TheOffersTheTableLeavesOutAreNamed)
+{
+    AddPool("North", {"Alpha"});
+    AddPool("South", {"Beta"});
+    Mercenary* pikes = AddMercenary("Pikes", 42, MercValues{});
+    Offer(pikes, "North", MercValues{});
+    Offer(pikes, "South", MercValues{});
+    EXPECT_TRUE(model->OffersLeftOutOfTable().empty());
+
+    Mercenary* archers = AddMercenary("Archers", 41, MercValues{});
+    PoolEntry* first = Offer(archers, "North", MercValues{1, 0, 0, 0, 0, 0});
+    Offer(archers, "South", MercValues{5, 0, 0, 0, 0, 0});
+    PoolEntry* second = Offer(archers, "North", MercValues{2, 0, 0, 0, 0, 0});
+    Offer(archers, "North", MercValues{3, 0, 0, 0, 0, 0});
+    PoolEntry* southAgain = Offer(pikes, "South", MercValues{});
+    std::swap(archers->Entries()[0], archers->Entries()[3]); // third, South, second, first
+
+    std::vector<std::string> leftOut;
+    for (const LeftOutOffer& offer : model->OffersLeftOutOfTable())
+        leftOut.push_back((offer.mercenary + wxS(" ") + offer.pool).utf8_string() + " " +
+                          std::to_string(offer.entryId));
+    EXPECT_EQ((std::vector<std::string>{"Pikes South " + std::to_string(southAgain->Id()),
+                                        "Archers North " + std::to_string(second->Id()),
+                                        "Archers North " + std::to_string(first->Id())}),
+              leftOut);
+    ASSERT_TRUE(model->ExportToDatabase());
+    const Rows table = Content("mercenaries");
+    EXPECT_EQ("3", table[1 + 7][3]);
+    EXPECT_EQ("5", table[1 + 7][4]);
+}
+
 TEST_F(MercenaryTableTest, NoPoolsGivesTheThreeFixedColumns)
 {
     Mercenary* archers = AddMercenary("Archers", 41, MercValues{1, 2, 3, 4, 5, 6});
