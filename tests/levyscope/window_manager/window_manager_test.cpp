@@ -1,0 +1,85 @@
+// Levyscope's windows on an X server of their own with a window manager
+// (openbox) on it, as on every user's desktop: there the toolkit shows a
+// top-level window only once the manager has said how wide its border is,
+// lays the window out once at a placeholder size of a few pixels before
+// that, and keeps the window's outer size, so the client area is the
+// window's size less the border. The shared test main fails the running
+// test on every critical message or warning of GTK.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "gui_test.h"
+#include "levyscope/app/gui/main_frame_hook.h"
+#include "levyscope/app/gui/startup_windows.h"
+#include "levyscope/data/user_interface.h"
+#include "levyscope/ui/main_frame.h"
+#include "levyscope/ui/map_panel.h"
+#include "temp_dir.h"
+#include "tests/levyscope/app/startup_test_support.h"
+#include "tests/levyscope/frame/frame_fixtures.h"
+#include "tests/levyscope/ui/dialog_fixtures.h"
+
+namespace {
+
+// Whether GTK has put the window on the screen (looked up at run time like
+// the harness's GTK calls, so the tests need no GTK headers).
+bool Mapped(const wxWindow& window)
+{
+    using GetMapped = int (*)(void*);
+    static const auto mapped = reinterpret_cast<GetMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!mapped) {
+        ADD_FAILURE() << "GTK's gtk_widget_get_mapped is not loaded";
+        return false;
+    }
+    return mapped(window.GetHandle()) != 0;
+}
+
+// Waits until the window manager has framed the shown window (its border
+// is known: the client area is narrower than the window) and the toolkit
+// has laid the window out at its size.
+::testing::AssertionResult ComesUpFramed(const wxTopLevelWindow& window)
+{
+    const bool framed = guitest::WaitUntil(
+        [&] { return Mapped(window) && window.GetClientSize().x < window.GetSize().x; }, 10000);
+    guitest::PumpFor(300);
+    if (framed)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << window.GetTitle().utf8_string()
+                                         << "\" was not framed by a window manager";
+}
+
+class UnderWindowManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { frametest::CopyDemoData(folder_.path()); }
+    void TearDown() override
+    {
+        SetCurrentUi(nullptr);
+        wxTheApp->SetTopWindow(nullptr);
+        guitest::DestroyTopLevelWindows();
+    }
+
+    TempDir folder_;
+    dialogtest::WorkingFolder inFolder_{folder_.path()};
+};
+
+// Start-up builds the main window and shows it; GTK takes every size the
+// window gives its controls, also at the placeholder size, and the window
+// keeps the size and the layout it was given.
+TEST_F(UnderWindowManagerTest, TheMainWindowComesUpWithoutAComplaintOfTheToolkit)
+{
+    startuptest::ConfigHome home;
+    home.WriteSettings("uselocalfiles=true\n");
+    ASSERT_TRUE(StartLevyscope(startuptest::Args({}), home.SettingsPathText(), &CreateMainFrame));
+    auto* frame = dynamic_cast<LevyscopeFrame*>(wxTheApp->GetTopWindow());
+    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(ComesUpFramed(*frame));
+
+    EXPECT_EQ(wxSize(LevyscopeFrame::kWidth, LevyscopeFrame::kHeight), frame->GetSize());
+    EXPECT_TRUE(frame->GetMenuBar()->IsShown());
+    const wxSize client = frame->GetClientSize();
+    EXPECT_EQ(wxPoint(8, 54), frame->Map()->GetPosition());
+    EXPECT_EQ(wxSize(client.x - 10, client.y - 60), frame->Map()->GetSize());
+}
+
+} // namespace
