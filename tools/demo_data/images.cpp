@@ -215,9 +215,13 @@ void Centred(wxImage& image, const std::string& text, int top, double scale, con
     });
 }
 
+// Sized for the About window: its panel, which shows the picture from its
+// top left corner and cuts what lies beyond, is 381 pixels wide and about
+// 400 high (the window's 389 x 434 less the window manager's border and
+// title bar).
 wxImage AboutPicture(const DemoWorld& world)
 {
-    const int W = 480, H = 300;
+    const int W = 381, H = 300;
     wxImage image(W, H, false);
     unsigned char* data = image.GetData();
     for (int y = 0; y < H; ++y) {

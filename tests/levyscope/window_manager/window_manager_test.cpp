@@ -13,6 +13,7 @@
 #include "levyscope/app/gui/main_frame_hook.h"
 #include "levyscope/app/gui/startup_windows.h"
 #include "levyscope/data/user_interface.h"
+#include "levyscope/ui/about_dialog.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
 #include "temp_dir.h"
@@ -80,6 +81,22 @@ TEST_F(UnderWindowManagerTest, TheMainWindowComesUpWithoutAComplaintOfTheToolkit
     const wxSize client = frame->GetClientSize();
     EXPECT_EQ(wxPoint(8, 54), frame->Map()->GetPosition());
     EXPECT_EQ(wxSize(client.x - 10, client.y - 60), frame->Map()->GetSize());
+}
+
+// The demo's "about.bmp" lies whole inside the About window's panel, which
+// fills the window's client area (the window's size less the manager's
+// border and title bar).
+TEST_F(UnderWindowManagerTest, TheDemoAboutPictureFitsTheAboutWindow)
+{
+    auto* dialog = new AboutDialog(nullptr);
+    dialog->Show();
+    ASSERT_TRUE(ComesUpFramed(*dialog));
+
+    const wxBitmap& picture = dialog->Panel()->Picture();
+    ASSERT_TRUE(picture.IsOk());
+    const wxSize panel = dialog->Panel()->GetClientSize();
+    EXPECT_LE(picture.GetWidth(), panel.x) << "panel " << panel.x << " x " << panel.y;
+    EXPECT_LE(picture.GetHeight(), panel.y) << "panel " << panel.x << " x " << panel.y;
 }
 
 } // namespace
