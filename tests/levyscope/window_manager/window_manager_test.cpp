@@ -76,11 +76,19 @@ TEST_F(UnderWindowManagerTest, TheMainWindowComesUpWithoutAComplaintOfTheToolkit
     ASSERT_NE(nullptr, frame);
     ASSERT_TRUE(ComesUpFramed(*frame));
 
-    EXPECT_EQ(wxSize(LevyscopeFrame::kWidth, LevyscopeFrame::kHeight), frame->GetSize());
-    EXPECT_TRUE(frame->GetMenuBar()->IsShown());
-    const wxSize client = frame->GetClientSize();
+    // The toolkit passes through the smallest width on the way to the
+    // window's size; the map follows each client area.
+    const auto laidOut = [frame] {
+        const wxSize client = frame->GetClientSize();
+        return frame->GetSize() == wxSize(LevyscopeFrame::kWidth, LevyscopeFrame::kHeight) &&
+               frame->Map()->GetSize() == wxSize(client.x - 10, client.y - 60);
+    };
+    EXPECT_TRUE(guitest::WaitUntil(laidOut)) << "window " << frame->GetSize().x << " x " << frame->GetSize().y
+                                             << ", client " << frame->GetClientSize().x << " x "
+                                             << frame->GetClientSize().y << ", map " << frame->Map()->GetSize().x
+                                             << " x " << frame->Map()->GetSize().y;
     EXPECT_EQ(wxPoint(8, 54), frame->Map()->GetPosition());
-    EXPECT_EQ(wxSize(client.x - 10, client.y - 60), frame->Map()->GetSize());
+    EXPECT_TRUE(frame->GetMenuBar()->IsShown());
 }
 
 // The demo's "about.bmp" lies whole inside the About window's panel, which
