@@ -5,7 +5,6 @@
 // that, and keeps the window's outer size, so the client area is the
 // window's size less the border. The shared test main fails the running
 // test on every critical message or warning of GTK.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
@@ -23,26 +22,13 @@
 
 namespace {
 
-// Whether GTK has put the window on the screen (looked up at run time like
-// the harness's GTK calls, so the tests need no GTK headers).
-bool Mapped(const wxWindow& window)
-{
-    using GetMapped = int (*)(void*);
-    static const auto mapped = reinterpret_cast<GetMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (!mapped) {
-        ADD_FAILURE() << "GTK's gtk_widget_get_mapped is not loaded";
-        return false;
-    }
-    return mapped(window.GetHandle()) != 0;
-}
-
 // Waits until the window manager has framed the shown window (its border
 // is known: the client area is narrower than the window) and the toolkit
 // has laid the window out at its size.
 ::testing::AssertionResult ComesUpFramed(const wxTopLevelWindow& window)
 {
     const bool framed = guitest::WaitUntil(
-        [&] { return Mapped(window) && window.GetClientSize().x < window.GetSize().x; }, 10000);
+        [&] { return window.IsShownOnScreen() && window.GetClientSize().x < window.GetSize().x; }, 10000);
     guitest::PumpFor(300);
     if (framed)
         return ::testing::AssertionSuccess();
