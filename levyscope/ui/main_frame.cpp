@@ -327,6 +327,13 @@ void LevyscopeFrame::CreateStatusBarAndMenus()
     menuBar_->Append(helpMenu, wxS("Help"));
 
     SetMenuBar(menuBar_);
+    // Under a window manager the toolkit shows the window only once the
+    // manager has said how wide its border is, and lays it out once before
+    // that at a placeholder size of 2 x 1 pixels; GTK reports a menu bar
+    // squeezed below the width of its menus' titles there. The bar is
+    // therefore hidden until the window is on the screen.
+    menuBar_->Hide();
+    Bind(wxEVT_SHOW, &LevyscopeFrame::OnShowMenuBar, this);
     SetStatusBar(statusBar_);
     SetTitle(wxS("Levyscope"));
     SetIcon(wxICON(LEVYSCOPE_ICON));
@@ -484,11 +491,22 @@ void LevyscopeFrame::OnSize(wxSizeEvent&)
         return;
     const wxSize client = GetClientSize();
     panel_->SetClientSize(client);
-    const wxSize map(client.x - 10, client.y - 60);
+    // The client area is tiny while the window waits to be shown (see
+    // CreateStatusBarAndMenus); GTK takes no negative size.
+    const wxSize map(std::max(0, client.x - 10), std::max(0, client.y - 60));
     mapPanel_->SetClientSize(map);
     mapPanel_->SetSize(8, 54, map.x, map.y);
     mapPanel_->Refresh(true);
     mapPanel_->Update();
+}
+
+void LevyscopeFrame::OnShowMenuBar(wxShowEvent& event)
+{
+    if (event.IsShown()) {
+        Unbind(wxEVT_SHOW, &LevyscopeFrame::OnShowMenuBar, this);
+        menuBar_->Show();
+    }
+    event.Skip();
 }
 
 void LevyscopeFrame::OnSizeMoveGauge(wxSizeEvent& event)

@@ -227,6 +227,7 @@ private:
     void OnZoomOut(wxCommandEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnSizeMoveGauge(wxSizeEvent& event);
+    void OnShowMenuBar(wxShowEvent& event);
     void ShowView(int view);
     void RefillMercenariesCombo();
     void RefillPoolsCombo();

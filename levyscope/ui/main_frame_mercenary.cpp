@@ -100,6 +100,14 @@ void LevyscopeFrame::OnMercenarySelected(wxCommandEvent& event)
         return;
     case ID_MERCENARIES_COMBO:
         mercenaryEditor_->RefreshGrid(name);
+        if (event.GetEventObject() == mapPanel_) {
+            // The map's right click has offered the mercenary in the clicked
+            // province's pool, which the pool editor may show. Its refresh
+            // selects the pool it shows; the clicked one stays selected.
+            Pool* clicked = poolList_->Selected();
+            poolEditor_->RefreshShown();
+            poolList_->SelectPool(clicked);
+        }
         break;
     case EDITOR_MERCENARY_CHOSEN:
         ShowEntry(*mercenariesCombo_, name);

@@ -215,9 +215,13 @@ void Centred(wxImage& image, const std::string& text, int top, double scale, con
     });
 }
 
+// Sized for the About window: its panel shows the picture from its top left
+// corner and cuts what lies beyond, and fills the window's client area, the
+// window's 389 x 434 less the window manager's border and title bar (381
+// pixels wide with a border of 4, about 400 high).
 wxImage AboutPicture(const DemoWorld& world)
 {
-    const int W = 480, H = 300;
+    const int W = 381, H = 300;
     wxImage image(W, H, false);
     unsigned char* data = image.GetData();
     for (int y = 0; y < H; ++y) {

@@ -5,16 +5,20 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/menu.h>
 
 #include "edit_mode_fixture.h"
 #include "frame_fixtures.h"
 #include "gui_test.h"
 #include "levyscope/data/byte_order.h"
+#include "levyscope/mercenary/editor_grid.h"
 #include "levyscope/mercenary/mercenary_list.h"
 #include "levyscope/mercenary/pool_list.h"
+#include "levyscope/ui/editor_combo_box.h"
 #include "levyscope/ui/main_frame.h"
 #include "levyscope/ui/map_panel.h"
+#include "levyscope/ui/mercenary_editor.h"
 
 using namespace frametest;
 using F = LevyscopeFrame;
@@ -53,6 +57,15 @@ protected:
                     return wxPoint(x, y);
         ADD_FAILURE() << "province " << province << " is not on the map";
         return wxPoint(0, 0);
+    }
+
+    // Whether the editor's grid has a row for the entry of this id.
+    static bool ShowsEntry(MercenaryEditor* editor, int32_t id)
+    {
+        for (int row = 0; row < editor->Grid()->GetNumberRows(); ++row)
+            if (EntryIdOfText(editor->Grid()->GetCellValue(row, 0)) == id)
+                return true;
+        return false;
     }
 
     Pool* PoolWithRegions(size_t which = 0)
@@ -216,6 +229,48 @@ TEST_F(MercenaryEventsTest, ThePoolComboAndTheMapsClicksSelectAndDrawPools)
     ASSERT_EQ(entries + 1, mercenary->Entries().size());
     EXPECT_EQ(first, mercenary->Entries().back()->GetPool());
     EXPECT_TRUE(MapShows(model->HighlightsOf(mercenary->Name())));
+    wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, false), wxExpectModal<wxMessageDialog>(wxID_NO));
+}
+
+// A right click in the mercenary view offers the mercenary in the clicked
+// province's pool (event 2000): both open editors show the new offer, each
+// from its side. A pool editor that shows another pool keeps its rows, and
+// the clicked province's pool stays the selected one.
+TEST_F(MercenaryEventsTest, AnOfferAddedOnTheMapShowsInBothEditors)
+{
+    Pool* clicked = PoolWithRegions(0);
+    Pool* other = PoolWithRegions(1);
+    ASSERT_TRUE(clicked && other);
+    Mercenary* mercenary = model->Mercenaries()[0].get();
+    MercenaryEditor* pools = frame->PoolEditorWindow();
+    MercenaryEditor* mercenaries = frame->MercenaryEditorWindow();
+    SendMenu(frame, F::ID_POOL_DETAILS);
+    SendMenu(frame, F::ID_MERCENARY_DETAILS);
+    SendCheckMenu(frame, F::ID_EDIT_MODE, true);
+
+    struct Case {
+        Pool* shown; // in the pool editor
+        bool showsTheOffer;
+    };
+    for (const Case& c : {Case{clicked, true}, Case{other, false}}) {
+        SCOPED_TRACE(Utf8(c.shown->Name()));
+        ChooseEntry(pools->Combo(), c.shown->Name());
+        SendCheckMenu(frame, F::ID_MERCENARIES_VIEW, true);
+        ChooseEntry(frame->MercenariesCombo(), mercenary->Name());
+        const int poolRows = pools->Grid()->GetNumberRows();
+        const int mercenaryRows = mercenaries->Grid()->GetNumberRows();
+
+        const wxPoint point = PointOf(clicked->RegionsRef()[0]);
+        ClickMap(frame, point.x, point.y, true);
+        ASSERT_EQ(clicked, mercenary->Entries().back()->GetPool());
+        const int32_t offer = mercenary->Entries().back()->Id();
+        EXPECT_EQ(mercenaryRows + 1, mercenaries->Grid()->GetNumberRows());
+        EXPECT_TRUE(ShowsEntry(mercenaries, offer));
+        EXPECT_EQ(c.shown->Name(), pools->ComboText());
+        EXPECT_EQ(poolRows + (c.showsTheOffer ? 1 : 0), pools->Grid()->GetNumberRows());
+        EXPECT_EQ(c.showsTheOffer, ShowsEntry(pools, offer));
+        EXPECT_EQ(clicked, model->Pools().Selected());
+    }
     wxTEST_DIALOG(SendCheckMenu(frame, F::ID_EDIT_MODE, false), wxExpectModal<wxMessageDialog>(wxID_NO));
 }
 
