@@ -107,10 +107,19 @@ class ChildProcess {
 public:
     ~ChildProcess()
     {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
+        if (pid_ <= 0)
+            return;
+        // A child that does not end on the request (a window manager busy
+        // with a display that goes away) must not hold the test run: after
+        // a few seconds it is killed.
+        kill(pid_, SIGTERM);
+        for (int wait = 0; wait < 500; ++wait) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_)
+                return;
+            usleep(10000);
         }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
 
 protected:
