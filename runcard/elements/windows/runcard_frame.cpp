@@ -24,6 +24,14 @@ void RuncardFrame::InitFrame()
     Centre(wxBOTH);
 }
 
+bool RuncardFrame::Layout()
+{
+    const wxSize client = GetClientSize();
+    if (client.x <= 2 && client.y <= 1)
+        return false;
+    return wxFrame::Layout();
+}
+
 void RuncardFrame::OnClose(wxCloseEvent&)
 {
     DoClose();

@@ -45,6 +45,13 @@ public:
 
     bool ShouldPreventAppExit() const override { return IsShown(); }
 
+    // The toolkit fits a frame's only child to its client area. Under a
+    // window manager wxGTK lays a new frame out once at a placeholder size
+    // of 2 x 1 pixels while it waits for the manager's answer, and GTK
+    // complains of a control squeezed into that; the child keeps its size
+    // until the frame has a real one.
+    bool Layout() override;
+
 protected:
     wxStatusBar* m_statusBar = nullptr;
     wxString m_id;

@@ -90,3 +90,38 @@ TEST_F(ExampleLayoutTest, EveryControlOfTheExampleShowsWhole)
     ASSERT_NE(nullptr, frame->GetStatusBar());
     ExpectInside(frame, frame->GetStatusBar()->GetScreenRect());
 }
+
+// A frame fits its only child to its client area. Under a window manager
+// the toolkit lays a new frame out once at a placeholder size of 2 x 1
+// pixels; a control squeezed into that draws a complaint from GTK. Each
+// kind runs in a process of its own: the toolkit waits for the manager only
+// for the first frame of a kind that a process shows.
+class OnlyChildTest : public WindowScriptTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OnlyChildTest, FillsItsFrameWithoutAComplaintOfGtk)
+{
+    ASSERT_TRUE(ParseRoot(std::string("<Element><ID>MainFrame</ID><Type>Frame</Type><Parent>NULL</Parent>"
+                                      "<Look><X>100</X><Y>100</Y><Width>300</Width><Height>200</Height></Look>"
+                                      "</Element><Element><ID>Child</ID><Type>") +
+                          GetParam() +
+                          "</Type><Parent>MainFrame</Parent>"
+                          "<Look><X>10</X><Y>10</Y><Width>100</Width><Height>30</Height></Look></Element>"));
+    ASSERT_EQ(Lines{}, sink.lines);
+    Frame* frame = Window<Frame>("MainFrame");
+    ASSERT_NE(nullptr, frame);
+    frame->Show();
+    WaitUntilShownOnScreen(frame);
+    wxWindow* child = nullptr;
+    for (wxWindow* window : frame->GetChildren()) {
+        if (!dynamic_cast<wxStatusBar*>(window))
+            child = window;
+    }
+    ASSERT_NE(nullptr, child);
+    EXPECT_EQ(frame->GetClientSize(), child->GetSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OnlyChildTest,
+                         testing::Values("TextBox", "MultilineTextBox", "ReadOnlyTextBox", "ComboBox",
+                                         "ReadOnlyComboBox", "CheckBox", "Button", "StaticText", "Panel",
+                                         "StaticBox"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
